@@ -1,0 +1,84 @@
+#include "Drill.h"
+
+#include <utility>
+
+#include "Statistics.h"
+
+namespace stavello {
+
+namespace {
+
+constexpr int LevelCeiling = 10;
+
+char lowerAscii(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+}  // namespace
+
+Drill::Drill(DrillWindow& window, const Clock& clock, std::string timeSeparator)
+    : FWindow(window), FClock(clock), FTimeSeparator(std::move(timeSeparator)) {}
+
+void Drill::start() {
+  FStartTime = FClock.localNow();
+  FWindow.setStageVisibility(Stage::Difficulty, Visibility::Hidden);
+  FWindow.setStageVisibility(Stage::Progress, Visibility::Shown);
+  NextNote();
+  FWindow.setNoteTimer(TimerSwitch::On);
+  FWindow.focusAnswer();
+}
+
+void Drill::tick() {
+  --FCountdown;
+  // At the top level a note starts with no seconds at all; it times out on its first tick
+  // instead of counting into negative seconds.
+  if (FCountdown <= 0) {
+    ++FNotesShown;
+    NextNote();
+  }
+}
+
+void Drill::key(char typed) {
+  if (lowerAscii(typed) == FNoteLetter) {
+    ++FCorrect;
+    FScore += FCountdown;
+    FWindow.setFeedbackColour(Green);
+    NextNote();
+  } else {
+    FWindow.setFeedbackColour(Red);
+  }
+  FWindow.clearAnswer();
+  ++FNotesShown;
+}
+
+void Drill::refresh() {
+  FWindow.setFeedbackColour(White);
+  FWindow.setScoreText(std::to_string(FScore));
+  FWindow.setCountdownText(std::to_string(FCountdown));
+}
+
+void Drill::stop() {
+  FWindow.setNoteTimer(TimerSwitch::Off);
+  FWindow.setStageVisibility(Stage::Progress, Visibility::Hidden);
+  ShowStatistics();
+  FWindow.setStageVisibility(Stage::Statistics, Visibility::Shown);
+}
+
+void Drill::NextNote() {
+  // A candidate without a picture is drawn again. While the clock shows the same reading the
+  // same candidate comes back, so this waits for the next millisecond.
+  NoteName name;
+  do {
+    name = RandomNoteName(FClock.utcMillisecondsOfDay());
+  } while (!FWindow.ShowNote(name));
+  FNoteLetter = LetterOf(name);
+  FCountdown = LevelCeiling - FWindow.difficultyLevel();
+}
+
+void Drill::ShowStatistics() {
+  const DateTime elapsed = FClock.localNow() - FStartTime;
+  FWindow.fillStatistics(
+      StatisticsLines(FWindow.difficultyLevel(), elapsed, tally(), FTimeSeparator));
+}
+
+}  // namespace stavello

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Clock.h"
+#include "DrillTally.h"
+#include "DrillWindow.h"
+
+namespace stavello {
+
+// The rules of one drill: notes are drawn and timed, typed letters judged and scored, and the
+// report written when it stops. It runs once, from start to stop, and never resets.
+class Drill {
+ public:
+  Drill(DrillWindow& window, const Clock& clock, std::string timeSeparator);
+
+  // The events that drive a drill, each delivered on the GUI thread.
+  void start();
+  void tick();  // every second while the note timer runs
+  void key(char typed);
+  void refresh();  // every 250 ms while the window exists
+  void stop();
+
+  std::int32_t countdown() const { return FCountdown; }
+  char noteLetter() const { return FNoteLetter; }
+  DrillTally tally() const { return {FStartTime, FNotesShown, FCorrect, FScore}; }
+
+ private:
+  void NextNote();
+  void ShowStatistics();
+
+  DrillWindow& FWindow;
+  const Clock& FClock;
+  std::string FTimeSeparator;
+
+  std::int32_t FCountdown = 0;
+  std::int32_t FNotesShown = 0;
+  std::int32_t FCorrect = 0;
+  std::int32_t FScore = 0;
+  char FNoteLetter = '\0';
+  DateTime FStartTime = 0.0;
+};
+
+}  // namespace stavello

@@ -1,0 +1,24 @@
+#include "NoteName.h"
+
+#include "RandomGenerator.h"
+
+namespace stavello {
+
+Hand HandOf(std::string_view noteName) {
+  return noteName.starts_with("lh") ? Hand::Left : Hand::Right;
+}
+
+char LetterOf(std::string_view noteName) {
+  return noteName.size() > 2 ? noteName[2] : '\0';
+}
+
+NoteName RandomNoteName(std::uint32_t utcMillisecondsOfDay) {
+  RandomGenerator generator(utcMillisecondsOfDay);
+  const Hand hand = generator.draw(2) == 0 ? Hand::Left : Hand::Right;
+  const char letter = static_cast<char>('a' + generator.draw(7));
+  const std::uint32_t lowestOctave = hand == Hand::Left ? 1 : 3;
+  const char octave = static_cast<char>('0' + lowestOctave + generator.draw(4));
+  return NoteName(hand == Hand::Left ? "lh" : "rh") + letter + octave;
+}
+
+}  // namespace stavello

@@ -1,0 +1,42 @@
+#include "Statistics.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+#include "NoteName.h"
+
+namespace stavello {
+
+namespace {
+
+std::string twoDigits(std::int64_t value) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d", static_cast<int>(value));
+  return text;
+}
+
+}  // namespace
+
+std::string FormatElapsed(DateTime elapsedDays, std::string_view timeSeparator) {
+  const auto milliseconds = std::llround(elapsedDays * MillisecondsPerDayAsDouble);
+  const std::int64_t ofDay = std::llabs(milliseconds) % MillisecondsPerDay;
+  const std::int64_t totalSeconds = ofDay / 1000;
+  std::string text = twoDigits(totalSeconds / 3600);
+  text.append(timeSeparator).append(twoDigits(totalSeconds / 60 % 60));
+  text.append(timeSeparator).append(twoDigits(totalSeconds % 60));
+  return text;
+}
+
+std::vector<std::string> StatisticsLines(int level, DateTime elapsedDays, const DrillTally& tally,
+                                         std::string_view timeSeparator) {
+  return {
+      "Difficulty Level: " + std::to_string(level),
+      "Time: " + FormatElapsed(elapsedDays, timeSeparator),
+      "Notes Shown: " + std::to_string(tally.notesShown),
+      "Correctly Identified: " + std::to_string(tally.correct),
+      "Total Score: " + std::to_string(tally.score),
+  };
+}
+
+}  // namespace stavello

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Clock.h"
+#include "DrillTally.h"
+
+namespace stavello {
+
+// An elapsed time as two-digit hours, minutes and seconds joined by the separator. The time
+// is rounded to the millisecond and shown by magnitude, modulo one day, so a clock set back
+// during a drill still gives a readable time.
+std::string FormatElapsed(DateTime elapsedDays, std::string_view timeSeparator);
+
+// The five lines of a stopped drill's report.
+std::vector<std::string> StatisticsLines(int level, DateTime elapsedDays, const DrillTally& tally,
+                                         std::string_view timeSeparator);
+
+}  // namespace stavello
