@@ -1,0 +1,395 @@
+// Every built-in picture is decoded and measured: staff lines, ledger lines, the note head's
+// height on the staff and the stem. The expected rows are the engraving's, worked out for each
+// note by hand; the checker itself is shown to reject pictures with the typical faults.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "JpegDecoder.h"
+#include "PictureStore.h"
+
+namespace stavello {
+namespace {
+
+using Rows = std::set<int>;
+using Problems = std::vector<std::string>;
+
+const Rows TrebleLines{32, 41, 50, 59, 68};
+const Rows BassLines{33, 42, 50, 59, 68};
+constexpr int MiddleLine = 50;
+
+bool dark(const Picture& picture, int x, int y) {
+  const std::uint8_t* p = picture.pixel(x, y);
+  return p[0] + p[1] + p[2] < 3 * 128;
+}
+
+Rows darkRowsInColumn(const Picture& picture, int x) {
+  Rows rows;
+  for (int y = 0; y < picture.height; ++y) {
+    if (dark(picture, x, y)) {
+      rows.insert(y);
+    }
+  }
+  return rows;
+}
+
+std::string describe(const Rows& rows) {
+  std::string text = "{";
+  for (const int row : rows) {
+    text += (text.size() > 1 ? "," : "") + std::to_string(row);
+  }
+  return text + "}";
+}
+
+void expectColumnRows(const Picture& picture, int x, const Rows& expected, Problems& problems) {
+  const Rows actual = darkRowsInColumn(picture, x);
+  if (actual != expected) {
+    problems.push_back("column " + std::to_string(x) + " is dark on rows " + describe(actual) +
+                       ", expected " + describe(expected));
+  }
+}
+
+// ---- Notes -------------------------------------------------------------------------------------
+
+enum class Stem { Up, Down };
+
+struct NoteCase {
+  const char* name;
+  const Rows* lines;
+  double headRow;  // the head's vertical centre, as a pixel row
+  Rows ledgers;    // both rows of each ledger line
+  Stem stem;
+};
+
+void PrintTo(const NoteCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+struct StemRun {
+  int left = -1, right = -1, top = -1, bottom = -1;
+};
+
+// The columns that hold a vertical run of dark pixels at least 20 long, and that run's extent.
+std::optional<StemRun> findStem(const Picture& picture) {
+  std::optional<StemRun> stem;
+  for (int x = 0; x < picture.width; ++x) {
+    int runStart = -1;
+    for (int y = 0; y <= picture.height; ++y) {
+      const bool on = y < picture.height && dark(picture, x, y);
+      if (on && runStart < 0) {
+        runStart = y;
+      } else if (!on && runStart >= 0) {
+        if (y - runStart >= 20) {
+          if (!stem) {
+            stem = StemRun{x, x, runStart, y - 1};
+          }
+          stem->right = x;
+          stem->top = std::min(stem->top, runStart);
+          stem->bottom = std::max(stem->bottom, y - 1);
+        }
+        runStart = -1;
+      }
+    }
+  }
+  return stem;
+}
+
+// The centre of the longest run of rows that are mostly dark across the middle of the head,
+// clear of both stem positions.
+std::optional<double> findHeadRow(const Picture& picture) {
+  int bestStart = 0, bestLength = 0, runStart = -1;
+  for (int y = 0; y <= picture.height; ++y) {
+    int count = 0;
+    for (int x = 11; x <= 16 && y < picture.height; ++x) {
+      count += dark(picture, x, y);
+    }
+    const bool filled = count >= 5;
+    if (filled && runStart < 0) {
+      runStart = y;
+    } else if (!filled && runStart >= 0) {
+      if (y - runStart > bestLength) {
+        bestStart = runStart;
+        bestLength = y - runStart;
+      }
+      runStart = -1;
+    }
+  }
+  if (bestLength < 6) {
+    return std::nullopt;
+  }
+  return bestStart + (bestLength - 1) / 2.0;
+}
+
+Problems checkNote(const Picture& picture, const NoteCase& note) {
+  Problems problems;
+  Rows lineAndLedgerRows = *note.lines;
+  lineAndLedgerRows.insert(note.ledgers.begin(), note.ledgers.end());
+  // Columns 1 and 27 meet only the staff lines; 6 and 21 lie on the ends of the ledger lines,
+  // clear of the head and stem.
+  expectColumnRows(picture, 1, *note.lines, problems);
+  expectColumnRows(picture, picture.width - 2, *note.lines, problems);
+  expectColumnRows(picture, 6, lineAndLedgerRows, problems);
+  expectColumnRows(picture, 21, lineAndLedgerRows, problems);
+
+  const std::optional<double> head = findHeadRow(picture);
+  if (!head) {
+    problems.push_back("no note head found");
+  } else if (std::abs(*head - note.headRow) > 1.5) {
+    problems.push_back("the head is centred on row " + std::to_string(*head) + ", expected " +
+                       std::to_string(note.headRow));
+  }
+
+  const std::optional<StemRun> stem = findStem(picture);
+  if (!stem) {
+    problems.push_back("no stem found");
+    return problems;
+  }
+  if (stem->right - stem->left != 1) {
+    problems.push_back("the stem is " + std::to_string(stem->right - stem->left + 1) +
+                       " pixels wide");
+  }
+  const bool onRight = stem->left > picture.width / 2;
+  const bool reachesMiddle = note.ledgers.size() >= 4;
+  if (note.stem == Stem::Up) {
+    if (!onRight) {
+      problems.push_back("a rising stem belongs on the right of the head");
+    }
+    const int length = int(std::lround(note.headRow)) - stem->top;
+    if (length < 25 || length > 45 || (reachesMiddle && stem->top > MiddleLine)) {
+      problems.push_back("the stem rises to row " + std::to_string(stem->top));
+    }
+  } else {
+    if (onRight) {
+      problems.push_back("a falling stem belongs on the left of the head");
+    }
+    const int length = stem->bottom - int(std::lround(note.headRow));
+    if (length < 25 || length > 45 || (reachesMiddle && stem->bottom < MiddleLine)) {
+      problems.push_back("the stem falls to row " + std::to_string(stem->bottom));
+    }
+  }
+  return problems;
+}
+
+Picture decodeEntry(const char* name) {
+  const StoreEntry* entry = FindStoreEntry(name);
+  if (entry == nullptr) {
+    throw std::runtime_error(std::string("no entry ") + name);
+  }
+  return DecodeJpeg(entry->bytes);
+}
+
+// Treble: bottom line E4 on row 68, ledger lines on rows 76-77 and 85-86 below the staff and
+// 22-23 and 13-14 above. Bass: bottom line G2 on row 68, ledger lines on rows 77-78 and 86-87
+// below and 23-24 and 14-15 above. A head in a space sits halfway between its lines.
+const NoteCase NoteCases[] = {
+    {"RHG3", &TrebleLines, 90.0, {76, 77, 85, 86}, Stem::Up},
+    {"RHA3", &TrebleLines, 85.5, {76, 77, 85, 86}, Stem::Up},
+    {"RHB3", &TrebleLines, 81.0, {76, 77}, Stem::Up},
+    {"RHC4", &TrebleLines, 76.5, {76, 77}, Stem::Up},
+    {"RHD4", &TrebleLines, 72.5, {}, Stem::Up},
+    {"RHE4", &TrebleLines, 68.0, {}, Stem::Up},
+    {"RHF4", &TrebleLines, 63.5, {}, Stem::Up},
+    {"RHG4", &TrebleLines, 59.0, {}, Stem::Up},
+    {"RHA4", &TrebleLines, 54.5, {}, Stem::Up},
+    {"RHB4", &TrebleLines, 50.0, {}, Stem::Down},
+    {"RHC5", &TrebleLines, 45.5, {}, Stem::Down},
+    {"RHD5", &TrebleLines, 41.0, {}, Stem::Down},
+    {"RHE5", &TrebleLines, 36.5, {}, Stem::Down},
+    {"RHF5", &TrebleLines, 32.0, {}, Stem::Down},
+    {"RHG5", &TrebleLines, 27.5, {}, Stem::Down},
+    {"RHA5", &TrebleLines, 22.5, {22, 23}, Stem::Down},
+    {"RHB5", &TrebleLines, 18.0, {22, 23}, Stem::Down},
+    {"RHC6", &TrebleLines, 13.5, {22, 23, 13, 14}, Stem::Down},
+    {"RHD6", &TrebleLines, 9.0, {22, 23, 13, 14}, Stem::Down},
+    {"LHB1", &BassLines, 91.0, {77, 78, 86, 87}, Stem::Up},
+    {"LHC2", &BassLines, 86.5, {77, 78, 86, 87}, Stem::Up},
+    {"LHD2", &BassLines, 82.0, {77, 78}, Stem::Up},
+    {"LHE2", &BassLines, 77.5, {77, 78}, Stem::Up},
+    {"LHF2", &BassLines, 73.0, {}, Stem::Up},
+    {"LHG2", &BassLines, 68.0, {}, Stem::Up},
+    {"LHA2", &BassLines, 63.5, {}, Stem::Up},
+    {"LHB2", &BassLines, 59.0, {}, Stem::Up},
+    {"LHC3", &BassLines, 54.5, {}, Stem::Up},
+    {"LHD3", &BassLines, 50.0, {}, Stem::Down},
+    {"LHE3", &BassLines, 46.0, {}, Stem::Down},
+    {"LHF3", &BassLines, 42.0, {}, Stem::Down},
+    {"LHG3", &BassLines, 37.5, {}, Stem::Down},
+    {"LHA3", &BassLines, 33.0, {}, Stem::Down},
+    {"LHB3", &BassLines, 28.5, {}, Stem::Down},
+    {"LHC4", &BassLines, 23.5, {23, 24}, Stem::Down},
+    {"LHD4", &BassLines, 19.0, {23, 24}, Stem::Down},
+    {"LHE4", &BassLines, 14.5, {23, 24, 14, 15}, Stem::Down},
+    {"LHF4", &BassLines, 10.0, {23, 24, 14, 15}, Stem::Down},
+};
+
+class NotePictureGeometry : public ::testing::TestWithParam<NoteCase> {};
+
+TEST_P(NotePictureGeometry, MatchesTheEngraving) {
+  const NoteCase& note = GetParam();
+  const Picture picture = decodeEntry(note.name);
+  EXPECT_EQ(picture.width, 29);
+  EXPECT_EQ(picture.height, std::string(note.name) == "LHD4" ? 99 : 100);
+  for (const std::string& problem : checkNote(picture, note)) {
+    ADD_FAILURE() << problem;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllNotes, NotePictureGeometry, ::testing::ValuesIn(NoteCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+const NoteCase& noteCase(const char* name) {
+  return *std::ranges::find_if(NoteCases,
+                               [name](const NoteCase& c) { return std::string(c.name) == name; });
+}
+
+void whiten(Picture& picture, int left, int top, int right, int bottom) {
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = left; x <= right; ++x) {
+      std::fill_n(&picture.rgb[(std::size_t(y) * picture.width + x) * 3], 3, 255);
+    }
+  }
+}
+
+TEST(NotePictureChecker, RejectsANoteOneStepOff) {
+  EXPECT_FALSE(checkNote(decodeEntry("RHA4"), noteCase("RHG4")).empty());
+  EXPECT_FALSE(checkNote(decodeEntry("LHE3"), noteCase("LHF3")).empty());
+}
+
+TEST(NotePictureChecker, RejectsAStemOnTheWrongSide) {
+  Picture mirrored = decodeEntry("RHG4");
+  for (int y = 0; y < mirrored.height; ++y) {
+    for (int x = 0; x < mirrored.width / 2; ++x) {
+      for (int c = 0; c < 3; ++c) {
+        std::swap(
+            mirrored.rgb[(std::size_t(y) * mirrored.width + x) * 3 + c],
+            mirrored.rgb[(std::size_t(y) * mirrored.width + mirrored.width - 1 - x) * 3 + c]);
+      }
+    }
+  }
+  const Problems problems = checkNote(mirrored, noteCase("RHG4"));
+  EXPECT_NE(std::ranges::find(problems, "a rising stem belongs on the right of the head"),
+            problems.end());
+}
+
+TEST(NotePictureChecker, RejectsAMissingLedgerLine) {
+  Picture picture = decodeEntry("RHC6");
+  whiten(picture, 0, 13, 7, 14);  // the left end of the upper ledger line
+  whiten(picture, 20, 13, 28, 14);
+  EXPECT_FALSE(checkNote(picture, noteCase("RHC6")).empty());
+  // and a ledger line too many
+  EXPECT_FALSE(checkNote(decodeEntry("RHC6"), noteCase("RHA5")).empty());
+}
+
+// ---- Staffs and stretches of staff -------------------------------------------------------------
+
+Rows range(int first, int last) {
+  Rows rows;
+  for (int row = first; row <= last; ++row) {
+    rows.insert(row);
+  }
+  return rows;
+}
+
+int darkPixelsIn(const Picture& picture, int left, int top, int right, int bottom) {
+  int count = 0;
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = left; x <= right; ++x) {
+      count += dark(picture, x, y);
+    }
+  }
+  return count;
+}
+
+struct StaffCase {
+  const char* name;
+  const Rows* lines;
+  bool clefBeyondStaff;  // the G clef reaches above and below the staff; the F clef does not
+};
+
+void PrintTo(const StaffCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class StaffPictureGeometry : public ::testing::TestWithParam<StaffCase> {};
+
+TEST_P(StaffPictureGeometry, StartsAtColumnFiveWithItsClefAndTimeSignature) {
+  const StaffCase& staff = GetParam();
+  const Picture picture = decodeEntry(staff.name);
+  ASSERT_EQ(picture.width, 73);
+  ASSERT_EQ(picture.height, 100);
+  const int top = *staff.lines->begin();
+  const int bottom = *staff.lines->rbegin();
+
+  for (int x = 0; x < 5; ++x) {
+    EXPECT_EQ(darkRowsInColumn(picture, x), Rows{}) << "column " << x;
+  }
+  EXPECT_EQ(darkRowsInColumn(picture, 5), range(top, bottom));
+  EXPECT_EQ(darkRowsInColumn(picture, 70), *staff.lines);
+
+  // The clef stands in columns 8-34, the common-time sign in 36-58 around the middle line.
+  EXPECT_GT(darkPixelsIn(picture, 8, top + 1, 34, bottom - 1), 150);
+  EXPECT_EQ(darkPixelsIn(picture, 8, 0, 34, top - 1) > 20, staff.clefBeyondStaff);
+  EXPECT_EQ(darkPixelsIn(picture, 8, bottom + 1, 34, 99) > 20, staff.clefBeyondStaff);
+  EXPECT_GT(darkPixelsIn(picture, 36, MiddleLine - 8, 58, MiddleLine + 8), 60);
+  EXPECT_EQ(darkPixelsIn(picture, 36, 0, 58, top - 1), 0);
+  EXPECT_EQ(darkPixelsIn(picture, 36, bottom + 1, 58, 99), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothStaffs, StaffPictureGeometry,
+                         ::testing::Values(StaffCase{"RHSTAFF", &TrebleLines, true},
+                                           StaffCase{"LHSTAFF", &BassLines, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StretchPictureGeometry, BarLineCrossesTheTrebleStaffOnColumnsSixAndSeven) {
+  const Picture picture = decodeEntry("BARLINE");
+  ASSERT_EQ(picture.width, 13);
+  ASSERT_EQ(picture.height, 100);
+  for (int x = 0; x < picture.width; ++x) {
+    EXPECT_EQ(darkRowsInColumn(picture, x), x == 6 || x == 7 ? range(31, 68) : TrebleLines)
+        << "column " << x;
+  }
+}
+
+TEST(StretchPictureGeometry, FinishOpenStopsItsLinesTwoPixelsShortOfTheEdge) {
+  const Picture picture = decodeEntry("FINISHOPEN");
+  ASSERT_EQ(picture.width, 13);
+  ASSERT_EQ(picture.height, 100);
+  for (int x = 0; x < picture.width; ++x) {
+    EXPECT_EQ(darkRowsInColumn(picture, x), x < 11 ? TrebleLines : Rows{}) << "column " << x;
+  }
+}
+
+TEST(PictureStoreContents, HoldsTheFortyTwoPicturesEachAsABaselineJfifUnderFiveKiB) {
+  std::set<std::string> names;
+  for (const StoreEntry& entry : StoreEntries()) {
+    names.insert(std::string(entry.name));
+    EXPECT_LT(entry.bytes.size(), 5u * 1024) << entry.name;
+    // SOI, then the JFIF APP0 segment; a baseline frame (SOF0) and no progressive one (SOF2).
+    const std::string bytes(entry.bytes.begin(), entry.bytes.end());
+    EXPECT_EQ(bytes.substr(0, 4), "\xFF\xD8\xFF\xE0") << entry.name;
+    EXPECT_EQ(bytes.substr(6, 5), std::string("JFIF\0", 5)) << entry.name;
+    EXPECT_EQ(bytes.find("\xFF\xC2"), std::string::npos) << entry.name;
+    // The baseline frame: 8-bit samples, three components, none subsampled (4:4:4).
+    const std::size_t frame = bytes.find("\xFF\xC0");
+    ASSERT_NE(frame, std::string::npos) << entry.name;
+    EXPECT_EQ(bytes[frame + 4], 8) << entry.name;
+    ASSERT_EQ(bytes[frame + 9], 3) << entry.name;
+    for (int component = 0; component < 3; ++component) {
+      EXPECT_EQ(bytes[frame + 11 + 3 * component], 0x11) << entry.name;
+    }
+  }
+  std::set<std::string> expected{"RHSTAFF", "LHSTAFF", "BARLINE", "FINISHOPEN"};
+  for (const NoteCase& note : NoteCases) {
+    expected.insert(note.name);
+  }
+  EXPECT_EQ(names, expected);
+}
+
+}  // namespace
+}  // namespace stavello
