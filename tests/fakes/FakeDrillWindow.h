@@ -20,7 +20,7 @@ inline const std::set<NoteName>& PicturedNotes() {
 }
 
 // Records every operation a drill performs, in order, and keeps the state a user would see.
-class FakeDrillWindow final : public DrillWindow {
+class FakeDrillWindow : public DrillWindow {
  public:
   int difficultyLevel() const override { return level; }
   bool ShowNote(const NoteName& name) override {

@@ -1,0 +1,34 @@
+#include "NoteDisplay.h"
+
+#include <string>
+#include <utility>
+
+#include "LoadJPEGResource.h"
+#include "PictureError.h"
+#include "PictureSlots.h"
+
+namespace stavello {
+
+NoteDisplay::NoteDisplay(PictureSlots& slots)
+    : FSlots(slots), FRightHandStaff(loadStaff("rhstaff")), FLeftHandStaff(loadStaff("lhstaff")) {}
+
+bool NoteDisplay::ShowNote(const NoteName& name) {
+  // The staff goes up first, even for a candidate that turns out to have no picture; the draw
+  // loop keeps going until one has, so the staff ends up matching the note shown.
+  FSlots.showStaff(HandOf(name) == Hand::Left ? FLeftHandStaff : FRightHandStaff);
+  const bool found = LoadJPEGResource(name, FNoteImage);
+  if (found) {
+    FSlots.showNote(*FNoteImage);
+  }
+  return found;
+}
+
+Picture NoteDisplay::loadStaff(const char* name) {
+  std::optional<Picture> staff;
+  if (!LoadJPEGResource(name, staff)) {
+    throw PictureError(std::string("There is no picture named ") + name);
+  }
+  return std::move(*staff);
+}
+
+}  // namespace stavello

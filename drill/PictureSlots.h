@@ -1,0 +1,16 @@
+#pragma once
+
+namespace stavello {
+
+struct Picture;
+
+// The two places on screen a note is shown in: the staff, and the note beside it. Each keeps a
+// copy of what it is given, drawn at its top-left corner without scaling.
+class PictureSlots {
+ public:
+  virtual ~PictureSlots() = default;
+  virtual void showStaff(const Picture& picture) = 0;
+  virtual void showNote(const Picture& picture) = 0;
+};
+
+}  // namespace stavello

@@ -1,0 +1,128 @@
+#include "NoteDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "Drill.h"
+#include "JpegDecoder.h"
+#include "PictureStore.h"
+#include "fakes/FakeClock.h"
+#include "fakes/FakeDrillWindow.h"
+#include "fakes/FakePictureSlots.h"
+
+// Counts the blocks this test program holds on the heap, so a test can see whether showing
+// notes makes the display hold on to more and more.
+namespace {
+long liveBlocks = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (void* block = std::malloc(size == 0 ? 1 : size)) {
+    ++liveBlocks;
+    return block;
+  }
+  throw std::bad_alloc();
+}
+void operator delete(void* block) noexcept {
+  if (block != nullptr) {
+    --liveBlocks;
+    std::free(block);
+  }
+}
+void operator delete(void* block, std::size_t) noexcept {
+  operator delete(block);
+}
+
+namespace stavello {
+namespace {
+
+using testing::FakeClock;
+using testing::FakePictureSlots;
+
+Picture decoded(const char* name) {
+  return DecodeJpeg(FindStoreEntry(name)->bytes);
+}
+
+class NoteDisplayTest : public ::testing::Test {
+ protected:
+  FakePictureSlots slots;
+  NoteDisplay display{slots};
+};
+
+TEST_F(NoteDisplayTest, ShowsNothingBeforeTheFirstNote) {
+  EXPECT_TRUE(slots.staffs.empty());
+  EXPECT_TRUE(slots.notes.empty());
+  EXPECT_FALSE(display.noteImage().has_value());
+}
+
+TEST_F(NoteDisplayTest, ShowsTheStaffOfTheNotesHandBesideTheNote) {
+  ASSERT_TRUE(display.ShowNote("lhc4"));
+  ASSERT_TRUE(display.ShowNote("rhc4"));
+  EXPECT_EQ(slots.staffs, (std::vector<Picture>{decoded("LHSTAFF"), decoded("RHSTAFF")}));
+  EXPECT_EQ(slots.notes, (std::vector<Picture>{decoded("LHC4"), decoded("RHC4")}));
+}
+
+TEST_F(NoteDisplayTest, AMissingNameSwitchesTheStaffButLeavesTheNoteAsItWas) {
+  ASSERT_TRUE(display.ShowNote("rhc5"));
+
+  EXPECT_FALSE(display.ShowNote("lha1"));
+
+  EXPECT_EQ(slots.staffs.back(), decoded("LHSTAFF"));
+  EXPECT_EQ(slots.notes, std::vector<Picture>{decoded("RHC5")});
+  EXPECT_EQ(display.noteImage(), decoded("RHC5"));
+}
+
+// The drill's draw loop on the real pictures: reading 12 draws "lhg4", which has no picture,
+// and reading 16 draws "rhc4".
+class DrillOnRealPictures final : public testing::FakeDrillWindow {
+ public:
+  explicit DrillOnRealPictures(NoteDisplay& display) : FDisplay(display) {}
+  bool ShowNote(const NoteName& name) override { return FDisplay.ShowNote(name); }
+
+ private:
+  NoteDisplay& FDisplay;
+};
+
+TEST_F(NoteDisplayTest, ARejectedCandidateOfTheOtherHandLeavesTheRightStaffInTheEnd) {
+  DrillOnRealPictures window(display);
+  FakeClock clock({12, 12, 16});
+  Drill drill(window, clock, ":");
+
+  drill.start();
+
+  EXPECT_EQ(slots.staffs,
+            (std::vector<Picture>{decoded("LHSTAFF"), decoded("LHSTAFF"), decoded("RHSTAFF")}));
+  EXPECT_EQ(slots.notes, std::vector<Picture>{decoded("RHC4")});
+  EXPECT_EQ(drill.noteLetter(), 'c');
+}
+
+TEST(NoteDisplayHolding, StaysAtThreePicturesHoweverManyNotesCome) {
+  // Slots that show one picture each, as the window's image controls do.
+  class LastPictureSlots final : public PictureSlots {
+   public:
+    void showStaff(const Picture& picture) override { staff = picture; }
+    void showNote(const Picture& picture) override { note = picture; }
+    Picture staff, note;
+  } slots;
+  NoteDisplay display(slots);
+  const auto& names = testing::PicturedNotes();
+  const auto showAll = [&] {
+    for (const NoteName& name : names) {
+      display.ShowNote(name);
+    }
+  };
+  showAll();
+  const long settled = liveBlocks;
+
+  for (int round = 0; round < 20; ++round) {
+    showAll();
+  }
+
+  EXPECT_EQ(liveBlocks, settled);
+}
+
+}  // namespace
+}  // namespace stavello

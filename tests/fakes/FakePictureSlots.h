@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "Picture.h"
+#include "PictureSlots.h"
+
+namespace stavello::testing {
+
+// Keeps a copy of everything shown in each slot, in order.
+class FakePictureSlots final : public PictureSlots {
+ public:
+  void showStaff(const Picture& picture) override { staffs.push_back(picture); }
+  void showNote(const Picture& picture) override { notes.push_back(picture); }
+
+  std::vector<Picture> staffs;
+  std::vector<Picture> notes;
+};
+
+}  // namespace stavello::testing
