@@ -9,7 +9,7 @@
 
 #include "Drill.h"
 #include "SystemClock.h"
-#include "fakes/FakeDrillWindow.h"
+#include "support/FakeDrillWindow.h"
 
 namespace {
 

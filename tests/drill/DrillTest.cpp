@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "fakes/FakeClock.h"
-#include "fakes/FakeDrillWindow.h"
+#include "support/FakeClock.h"
+#include "support/FakeDrillWindow.h"
 
 namespace stavello {
 namespace {

@@ -9,9 +9,9 @@
 #include "Drill.h"
 #include "JpegDecoder.h"
 #include "PictureStore.h"
-#include "fakes/FakeClock.h"
-#include "fakes/FakeDrillWindow.h"
-#include "fakes/FakePictureSlots.h"
+#include "support/FakeClock.h"
+#include "support/FakeDrillWindow.h"
+#include "support/FakePictureSlots.h"
 
 // Counts the blocks this test program holds on the heap, so a test can see whether showing
 // notes makes the display hold on to more and more.

@@ -6,8 +6,6 @@
 #include <jerror.h>  // the message codes
 // clang-format on
 
-#include <cctype>
-
 #include <optional>
 #include <ostream>
 #include <string>
@@ -17,6 +15,7 @@
 #include "LoadJPEGResource.h"
 #include "PictureError.h"
 #include "PictureStore.h"
+#include "support/TestName.h"
 
 namespace stavello {
 namespace {
@@ -105,13 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   firstBytes("RHC5", RhcFiveSize / 2), JWRN_JPEG_EOF},
                       DamagedCase{"missing only its end marker",
                                   firstBytes("RHC5", RhcFiveSize - 2), JWRN_JPEG_EOF}),
-    [](const auto& info) {
-      std::string name;
-      for (const char c : std::string(info.param.what)) {
-        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-      }
-      return name;
-    });
+    [](const auto& info) { return testing::TestName(info.param.what); });
 
 }  // namespace
 }  // namespace stavello

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cctype>
+#include <string>
+#include <string_view>
+
+namespace stavello::testing {
+
+// A case's description as a GoogleTest name: letters and digits kept, the rest '_'.
+inline std::string TestName(std::string_view description) {
+  std::string name;
+  for (const char c : description) {
+    name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  }
+  return name;
+}
+
+}  // namespace stavello::testing
