@@ -15,7 +15,7 @@ namespace stavello {
 namespace {
 
 // libjpeg's default error handler ends the process. Ours jumps back to decodeInto instead,
-// which hands the message code to DecodeJpeg to destroy the decompressor and throw.
+// which hands the message code to DecodeJpeg to throw once the decompressor is destroyed.
 struct ErrorManager {
   jpeg_error_mgr library;  // first, so the library's pointer to it is a pointer to us
   std::jmp_buf recovery;
@@ -37,6 +37,13 @@ void onMessage(j_common_ptr info, int level) {
 }
 
 void discardMessage(j_common_ptr) {}
+
+// Destroys the decompressor however DecodeJpeg is left, by return, by the error it throws, or
+// by an allocation that fails. It is safe on a decompressor that was never created.
+struct DecompressorGuard {
+  jpeg_decompress_struct& info;
+  ~DecompressorGuard() { jpeg_destroy_decompress(&info); }
+};
 
 // Every library call sits behind the setjmp here. Nothing in this frame needs destroying, so
 // a jump back over it is safe. Returns 0 or the message code of the failure.
@@ -71,9 +78,10 @@ Picture DecodeJpeg(std::span<const std::uint8_t> bytes) {
   errors.library.emit_message = onMessage;
   errors.library.output_message = discardMessage;
 
+  const DecompressorGuard guard{info};
+
   Picture picture;
   const int code = decodeInto(info, errors, bytes, picture);
-  jpeg_destroy_decompress(&info);  // safe on a decompressor never created
   if (code != 0) {
     throw PictureError("JPEG error #" + std::to_string(code));
   }
