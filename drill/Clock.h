@@ -8,7 +8,8 @@ namespace stavello {
 // matter to the drill, so the day numbering's origin is the clock's own business.
 using DateTime = double;
 
-inline constexpr double MillisecondsPerDayAsDouble = 86'400'000.0;
+inline constexpr std::uint32_t MillisecondsPerDay = 86'400'000;
+inline constexpr double MillisecondsPerDayAsDouble = MillisecondsPerDay;
 
 // The two clock readings the drill depends on. Tests fix them; the program reads the system.
 class Clock {

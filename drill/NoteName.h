@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "Clock.h"
+
 namespace stavello {
 
 // A note name is four lower-case ASCII characters: the hand prefix ("lh" for the bass staff,
@@ -12,8 +14,6 @@ namespace stavello {
 using NoteName = std::string;
 
 enum class Hand { Left, Right };
-
-inline constexpr std::uint32_t MillisecondsPerDay = 86'400'000;
 
 // Names that begin with "lh" belong on the bass staff; every other name on the treble staff.
 Hand HandOf(std::string_view noteName);

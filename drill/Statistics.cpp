@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "NoteName.h"
-
 namespace stavello {
 
 namespace {

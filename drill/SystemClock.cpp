@@ -3,8 +3,6 @@
 #include <chrono>
 #include <ctime>
 
-#include "NoteName.h"
-
 namespace stavello {
 
 namespace {

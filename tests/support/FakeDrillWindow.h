@@ -43,7 +43,6 @@ class FakeDrillWindow : public DrillWindow {
                                                     {Stage::Progress, "Progress"},
                                                     {Stage::Statistics, "Statistics"}};
     record((visibility == Visibility::Shown ? "show " : "hide ") + names.at(stage));
-    stages[stage] = visibility;
   }
   void setNoteTimer(TimerSwitch state) override {
     record(state == TimerSwitch::On ? "timer on" : "timer off");
@@ -65,7 +64,6 @@ class FakeDrillWindow : public DrillWindow {
   std::string countdownText;
   std::string scoreText;
   int answerClears = 0;
-  std::map<Stage, Visibility> stages;
   TimerSwitch noteTimer = TimerSwitch::Off;
   std::vector<std::string> statistics;
 
