@@ -1,0 +1,119 @@
+#include "ErrorReport.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <stdexcept>
+
+#include "PictureError.h"
+
+namespace stavello {
+
+class ErrorReportTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void anEscapingErrorIsShownAndTheHandlerStops_data();
+  void anEscapingErrorIsShownAndTheHandlerStops();
+  void aFailureWhileAReportIsUpIsLoggedNotStacked();
+
+ private:
+  // Answers the next report box once it is up, noting what it said.
+  void answerNextReport(std::function<void()> whileUp = {});
+
+  QStringList FReports;
+  QStringList FTitles;
+};
+
+void ErrorReportTest::initTestCase() {
+  QApplication::setApplicationName(QStringLiteral("Stavello"));
+}
+
+void ErrorReportTest::answerNextReport(std::function<void()> whileUp) {
+  QTimer::singleShot(0, this, [this, whileUp] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) {
+      return;
+    }
+    FReports.append(box->text());
+    FTitles.append(box->windowTitle());
+    if (whileUp) {
+      whileUp();
+    }
+    box->accept();
+  });
+}
+
+void ErrorReportTest::anEscapingErrorIsShownAndTheHandlerStops_data() {
+  QTest::addColumn<std::function<void()>>("failure");
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("a damaged picture")
+      << std::function<void()>([] { throw PictureError("JPEG error #53"); }) << "JPEG error #53";
+  QTest::newRow("no memory") << std::function<void()>([] { throw std::bad_alloc(); })
+                             << "Out of memory.";
+  QTest::newRow("something else") << std::function<void()>([] { throw 42; })
+                                  << "An unexpected error occurred.";
+}
+
+void ErrorReportTest::anEscapingErrorIsShownAndTheHandlerStops() {
+  QFETCH(std::function<void()>, failure);
+  QFETCH(QString, shown);
+  FReports.clear();
+  FTitles.clear();
+  QPushButton button(QStringLiteral("Go"));
+  bool finished = false;
+  QObject::connect(&button, &QPushButton::clicked, &button, [&] {
+    RunReportingErrors(&button, [&] {
+      failure();
+      finished = true;
+    });
+  });
+  button.show();
+
+  answerNextReport();
+  QTest::mouseClick(&button, Qt::LeftButton);
+
+  QCOMPARE(FReports, QStringList{shown});
+  QCOMPARE(FTitles, QStringList{QStringLiteral("Stavello")});
+  QVERIFY(!finished);
+  // The program goes on: the next click is handled as usual.
+  answerNextReport();
+  QTest::mouseClick(&button, Qt::LeftButton);
+  QCOMPARE(FReports.size(), 2);
+}
+
+void ErrorReportTest::aFailureWhileAReportIsUpIsLoggedNotStacked() {
+  FReports.clear();
+  QWidget window;
+  window.show();
+  const auto fail = [&window] {
+    RunReportingErrors(&window, [] { throw PictureError("JPEG error #120"); });
+  };
+  // A timer firing while the first report is up fails again, as a damaged picture would on
+  // every tick.
+  answerNextReport([&] {
+    answerNextReport();  // would answer a second box, if one were opened
+    QTest::ignoreMessage(QtWarningMsg, "JPEG error #120");
+    fail();
+  });
+
+  fail();
+
+  QCOMPARE(FReports, QStringList{QStringLiteral("JPEG error #120")});
+  QCoreApplication::processEvents();  // let the spare answer run: there is no box for it
+  QCOMPARE(FReports.size(), 1);
+  // Once the report is answered, the next failure is reported again.
+  answerNextReport();
+  fail();
+  QCOMPARE(FReports.size(), 2);
+}
+
+}  // namespace stavello
+
+QTEST_MAIN(stavello::ErrorReportTest)
+#include "ErrorReportTest.moc"
