@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMetaObject>
+#include <QObject>
+#include <QString>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <QtGlobal>
+
+namespace stavello::testing {
+
+// A window's control by its object name. A missing control ends the test program at once,
+// because every check after it would only repeat the failure.
+template <typename Control>
+Control* control(const QObject& window, const char* name) {
+  auto* found = window.findChild<Control*>(QString::fromLatin1(name));
+  if (found == nullptr) {
+    qFatal("no control named %s", name);
+  }
+  return found;
+}
+
+// Delivers one timeout of the timer, as its period running out would.
+inline void fire(QTimer& timer) {
+  QMetaObject::invokeMethod(&timer, "timeout", Qt::DirectConnection);
+}
+
+// The text a control shows as its caption, or nothing for controls without one.
+inline QString captionOf(const QWidget& widget) {
+  if (const auto* box = qobject_cast<const QGroupBox*>(&widget)) {
+    return box->title();
+  }
+  if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+    return label->text();
+  }
+  if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
+    return button->text();
+  }
+  return {};
+}
+
+// Types one character with no key of its own, as a keyboard layout or an input method
+// produces it: a key press and release that carry only the text.
+inline void typeCharacter(QWidget* widget, char32_t character) {
+  QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString::fromUcs4(&character, 1),
+                      Qt::NoModifier);
+}
+
+}  // namespace stavello::testing

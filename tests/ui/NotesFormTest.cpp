@@ -1,0 +1,440 @@
+#include "NotesForm.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFont>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+#include "JpegDecoder.h"
+#include "PictureError.h"
+#include "PictureStore.h"
+#include "support/FakeClock.h"
+#include "support/UiTestSupport.h"
+
+namespace stavello {
+namespace {
+
+using testing::control;
+using testing::FakeClock;
+using testing::fire;
+using testing::typeCharacter;
+
+// Reading 2 draws "lhe3", an E on the bass staff, for every note of a drill.
+constexpr std::uint32_t ReadingForLhe3 = 2;
+
+QColor feedbackOf(const TfrmLearnYourNotes& form) {
+  return control<QGroupBox>(form, "gbNoteEntry")->palette().color(QPalette::Window);
+}
+
+QImage pictureOf(const char* name) {
+  const Picture decoded = DecodeJpeg(FindStoreEntry(name)->bytes);
+  return QImage(decoded.rgb.data(), decoded.width, decoded.height, decoded.width * 3,
+                QImage::Format_RGB888)
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage slotImage(const TfrmLearnYourNotes& form, const char* slot) {
+  return control<QLabel>(form, slot)->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// A clock that fails when asked for the local time, as a failing decoder would fail a handler.
+class FailingClock final : public Clock {
+ public:
+  std::uint32_t utcMillisecondsOfDay() const override { return ReadingForLhe3; }
+  DateTime localNow() const override { throw PictureError("JPEG error #53"); }
+};
+
+}  // namespace
+
+class NotesFormTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void controlsAreLaidOutAsDesigned_data();
+  void controlsAreLaidOutAsDesigned();
+  void windowHasItsFixedSizeCaptionAndFonts();
+  void timersAreSetUpStoppedAndRunning();
+  void sliderShowsItsLevelAndStaysWithinOneToTen();
+  void startShowsTheProgressStageAndTheFirstNote();
+  void answersAreJudgedAndFlashTheBoxUntilTheRefresh();
+  void boxHoldsOnlyTheLastCharacterTyped();
+  void keysWithoutTextAreNotAnswers();
+  void stopShowsTheReportAndLeavesTheLastNote();
+  void closingDestroysTheWindowAndItsTimers_data();
+  void closingDestroysTheWindowAndItsTimers();
+  void controlsAreNamedForAssistiveTechnology();
+  void anErrorInAHandlerIsReportedAndTheWindowGoesOn();
+
+ private:
+  TfrmLearnYourNotes* openWindow(const Clock& clock);
+  TfrmLearnYourNotes* startDrill(int level);
+  QStringList stopAndReadStatistics();
+
+  FakeClock FClock{{ReadingForLhe3}};
+  std::unique_ptr<QMdiArea> FArea;
+  TfrmLearnYourNotes* FForm = nullptr;
+};
+
+void NotesFormTest::init() {
+  FClock.setUtcReadings({ReadingForLhe3});
+  FArea = std::make_unique<QMdiArea>();
+  FArea->resize(800, 600);
+  FArea->show();
+  FForm = openWindow(FClock);
+}
+
+void NotesFormTest::cleanup() {
+  FArea.reset();
+  FForm = nullptr;
+}
+
+TfrmLearnYourNotes* NotesFormTest::openWindow(const Clock& clock) {
+  auto* form = new TfrmLearnYourNotes(clock);
+  FArea->addSubWindow(form);
+  form->show();
+  return form;
+}
+
+TfrmLearnYourNotes* NotesFormTest::startDrill(int level) {
+  control<QScrollBar>(*FForm, "sbDifficulty")->setValue(level);
+  QTest::mouseClick(control<QPushButton>(*FForm, "btnStart"), Qt::LeftButton);
+  return FForm;
+}
+
+QStringList NotesFormTest::stopAndReadStatistics() {
+  QTest::mouseClick(control<QPushButton>(*FForm, "btnStop"), Qt::LeftButton);
+  return control<QPlainTextEdit>(*FForm, "memStatistics")->toPlainText().split(u'\n');
+}
+
+void NotesFormTest::controlsAreLaidOutAsDesigned_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<QString>("parent");  // "window" is the window's client area
+  QTest::addColumn<QRect>("geometry");
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<bool>("visible");
+
+  const auto row = [](const char* name, const char* kind, const char* parent, QRect geometry,
+                      const char* caption, bool visible) {
+    QTest::newRow(name) << kind << parent << geometry << caption << visible;
+  };
+  row("pnlNotes", "QFrame", "window", {0, 0, 288, 101}, "", true);
+  row("imgClef", "QLabel", "pnlNotes", {88, 0, 73, 105}, "", true);
+  row("imgNote", "QLabel", "pnlNotes", {160, 0, 30, 105}, "", true);
+  row("pnlDifficulty", "QFrame", "window", {0, 101, 289, 129}, "", true);
+  row("gbDifficulty", "QGroupBox", "pnlDifficulty", {8, 8, 273, 65}, "Difficulty Level:", true);
+  row("sbDifficulty", "QScrollBar", "gbDifficulty", {8, 32, 217, 17}, "", true);
+  row("lblDifficulty", "QLabel", "gbDifficulty", {240, 28, 25, 24}, "5", true);
+  row("btnStart", "QPushButton", "pnlDifficulty", {104, 88, 75, 25}, "&Start!", true);
+  row("pnlProgress", "QFrame", "window", {-1, 101, 289, 129}, "", false);
+  row("gbCountdown", "QGroupBox", "pnlProgress", {8, 8, 73, 65}, "Countdown:", false);
+  row("lblCountdown", "QLabel", "gbCountdown", {24, 20, 25, 24}, "5", false);
+  row("gbNoteEntry", "QGroupBox", "pnlProgress", {88, 8, 113, 65}, "NOTE:", false);
+  row("edtNote", "QLineEdit", "gbNoteEntry", {8, 24, 97, 21}, "", false);
+  row("gbScore", "QGroupBox", "pnlProgress", {208, 8, 73, 65}, "Total Score:", false);
+  row("lblScore", "QLabel", "gbScore", {8, 20, 57, 24}, "5", false);
+  row("btnStop", "QPushButton", "pnlProgress", {104, 88, 75, 25}, "&Stop", false);
+  row("pnlStatistics", "QFrame", "window", {-1, 101, 289, 129}, "", false);
+  row("gbStatistics", "QGroupBox", "pnlStatistics", {8, 8, 273, 113}, "Statistics:", false);
+  row("memStatistics", "QPlainTextEdit", "gbStatistics", {8, 16, 257, 89}, "", false);
+}
+
+void NotesFormTest::controlsAreLaidOutAsDesigned() {
+  QFETCH(QString, kind);
+  QFETCH(QString, parent);
+  QFETCH(QRect, geometry);
+  QFETCH(QString, caption);
+  QFETCH(bool, visible);
+
+  const QWidget* widget = control<QWidget>(*FForm, QTest::currentDataTag());
+  QCOMPARE(widget->metaObject()->className(), kind);
+  const QWidget* expectedParent =
+      parent == "window" ? FForm->widget() : control<QWidget>(*FForm, qPrintable(parent));
+  QCOMPARE(widget->parentWidget(), expectedParent);
+  QCOMPARE(widget->geometry(), geometry);
+  QCOMPARE(testing::captionOf(*widget), caption);
+  QCOMPARE(widget->isVisible(), visible);
+}
+
+void NotesFormTest::windowHasItsFixedSizeCaptionAndFonts() {
+  QCOMPARE(FForm->windowTitle(), QStringLiteral("Learn Your Notes"));
+  QCOMPARE(FForm->height(), 265);
+  QCOMPARE(FForm->widget()->width(), 288);
+  QCOMPARE(FForm->minimumSize(), FForm->maximumSize());
+  QVERIFY(FForm->windowFlags().testFlags(Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint |
+                                         Qt::WindowCloseButtonHint));
+  QCOMPARE(FForm->widget()->palette().color(QPalette::Window),
+           FForm->palette().color(QPalette::Button));
+  QCOMPARE(control<QWidget>(*FForm, "pnlNotes")->palette().color(QPalette::Window),
+           QColor(Qt::white));
+  QCOMPARE(FForm->widget()->font().pixelSize(), 11);
+
+  for (const char* name : {"lblDifficulty", "lblCountdown", "lblScore"}) {
+    const QLabel* label = control<QLabel>(*FForm, name);
+    QVERIFY2(QFontInfo(label->font()).fixedPitch(), name);
+    QVERIFY2(label->font().bold(), name);
+    QCOMPARE(label->font().pixelSize(), 19);
+    QCOMPARE(label->alignment(), Qt::AlignCenter);
+  }
+}
+
+void NotesFormTest::timersAreSetUpStoppedAndRunning() {
+  const QTimer* notes = control<QTimer>(*FForm, "tmrNotes");
+  const QTimer* refresh = control<QTimer>(*FForm, "tmrRefresh");
+  QCOMPARE(notes->interval(), 1000);
+  QVERIFY(!notes->isActive());
+  QCOMPARE(refresh->interval(), 250);
+  QVERIFY(refresh->isActive());
+  QCOMPARE(notes->timerType(), Qt::PreciseTimer);
+  QCOMPARE(refresh->timerType(), Qt::PreciseTimer);
+}
+
+void NotesFormTest::sliderShowsItsLevelAndStaysWithinOneToTen() {
+  QScrollBar* slider = control<QScrollBar>(*FForm, "sbDifficulty");
+  const QLabel* level = control<QLabel>(*FForm, "lblDifficulty");
+  QCOMPARE(slider->value(), 5);
+  QCOMPARE(slider->pageStep(), 1);
+  QCOMPARE(slider->singleStep(), 1);
+
+  slider->setFocus();
+  QTest::keyClick(slider, Qt::Key_End);
+  QCOMPARE(level->text(), QStringLiteral("10"));
+  QTest::keyClick(slider, Qt::Key_Right);
+  QCOMPARE(slider->value(), 10);
+  QTest::keyClick(slider, Qt::Key_Home);
+  QCOMPARE(level->text(), QStringLiteral("1"));
+  QTest::keyClick(slider, Qt::Key_Left);
+  QCOMPARE(slider->value(), 1);
+  QTest::keyClick(slider, Qt::Key_Right);
+  QCOMPARE(level->text(), QStringLiteral("2"));
+
+  slider->setValue(0);
+  QCOMPARE(level->text(), QStringLiteral("1"));
+  slider->setValue(11);
+  QCOMPARE(level->text(), QStringLiteral("10"));
+}
+
+void NotesFormTest::startShowsTheProgressStageAndTheFirstNote() {
+  QVERIFY(control<QLabel>(*FForm, "imgClef")->pixmap().isNull());
+  QVERIFY(control<QLabel>(*FForm, "imgNote")->pixmap().isNull());
+
+  startDrill(5);
+
+  QVERIFY(!control<QWidget>(*FForm, "pnlDifficulty")->isVisible());
+  QVERIFY(control<QWidget>(*FForm, "pnlProgress")->isVisible());
+  QVERIFY(!control<QWidget>(*FForm, "pnlStatistics")->isVisible());
+  QVERIFY(control<QTimer>(*FForm, "tmrNotes")->isActive());
+  QCOMPARE(FForm->focusWidget(), control<QWidget>(*FForm, "edtNote"));
+  QCOMPARE(slotImage(*FForm, "imgClef"), pictureOf("LHSTAFF"));
+  QCOMPARE(slotImage(*FForm, "imgNote"), pictureOf("LHE3"));
+}
+
+void NotesFormTest::answersAreJudgedAndFlashTheBoxUntilTheRefresh() {
+  startDrill(3);
+  QLineEdit* box = control<QLineEdit>(*FForm, "edtNote");
+  const QLabel* score = control<QLabel>(*FForm, "lblScore");
+  const QLabel* countdown = control<QLabel>(*FForm, "lblCountdown");
+  QTimer* notes = control<QTimer>(*FForm, "tmrNotes");
+  QTimer* refresh = control<QTimer>(*FForm, "tmrRefresh");
+
+  fire(*notes);
+  fire(*notes);
+  QTest::keyClick(box, Qt::Key_E, Qt::ShiftModifier);  // 'E' for an E: five seconds were left
+  QCOMPARE(feedbackOf(*FForm), QColor(0, 255, 0));
+  QCOMPARE(score->text(), QStringLiteral("5"));  // the placeholder: labels wait for the refresh
+  fire(*refresh);
+  QCOMPARE(feedbackOf(*FForm), QColor(Qt::white));
+  QCOMPARE(score->text(), QStringLiteral("5"));
+  QCOMPARE(countdown->text(), QStringLiteral("7"));  // the next note has the full time
+
+  fire(*notes);
+  QTest::keyClick(box, Qt::Key_E);  // six seconds left now
+  fire(*refresh);
+  QCOMPARE(score->text(), QStringLiteral("11"));
+
+  QTest::keyClick(box, Qt::Key_D);
+  QCOMPARE(feedbackOf(*FForm), QColor(255, 0, 0));
+  fire(*refresh);
+  QCOMPARE(feedbackOf(*FForm), QColor(Qt::white));
+
+  QTest::keyClick(box, Qt::Key_Backspace);
+  QCOMPARE(feedbackOf(*FForm), QColor(255, 0, 0));
+  fire(*refresh);
+  // Beyond 8 bits: a letter whose low byte is the one for 'e', and one that takes two UTF-16
+  // units. Each is one wrong answer.
+  for (const char32_t typed : {U'\u0165', U'\U0001F3B5'}) {
+    typeCharacter(box, typed);
+    QCOMPARE(feedbackOf(*FForm), QColor(255, 0, 0));
+    fire(*refresh);
+  }
+  QCOMPARE(score->text(), QStringLiteral("11"));
+
+  const QStringList report = stopAndReadStatistics();
+  QCOMPARE(report.value(2), QStringLiteral("Notes Shown: 6"));
+  QCOMPARE(report.value(3), QStringLiteral("Correctly Identified: 2"));
+  QCOMPARE(report.value(4), QStringLiteral("Total Score: 11"));
+}
+
+void NotesFormTest::boxHoldsOnlyTheLastCharacterTyped() {
+  startDrill(5);
+  QLineEdit* box = control<QLineEdit>(*FForm, "edtNote");
+
+  QTest::keyClicks(box, QStringLiteral("xy7"));
+  QCOMPARE(box->text(), QStringLiteral("7"));
+  QTest::keyClick(box, Qt::Key_E);
+  QCOMPARE(box->text(), QStringLiteral("e"));
+  QTest::keyClick(box, Qt::Key_Backspace);
+  QCOMPARE(box->text(), QString());
+}
+
+void NotesFormTest::keysWithoutTextAreNotAnswers() {
+  startDrill(5);
+  QLineEdit* box = control<QLineEdit>(*FForm, "edtNote");
+
+  QTest::keyClick(box, Qt::Key_X);
+  for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Shift, Qt::Key_F2, Qt::Key_Control}) {
+    QTest::keyClick(box, key);
+  }
+  QCOMPARE(feedbackOf(*FForm), QColor(255, 0, 0));
+  FArea->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(FArea.get()));
+  QTest::keyClick(box, Qt::Key_Tab);
+  // Tab moves on to Stop rather than answering.
+  QCOMPARE(FForm->focusWidget(), control<QWidget>(*FForm, "btnStop"));
+
+  QCOMPARE(stopAndReadStatistics().value(2), QStringLiteral("Notes Shown: 1"));
+}
+
+void NotesFormTest::stopShowsTheReportAndLeavesTheLastNote() {
+  FClock.setLocalNow(46'000.0);
+  startDrill(7);
+  QTest::keyClick(control<QWidget>(*FForm, "edtNote"), Qt::Key_C);
+  const QImage lastNote = slotImage(*FForm, "imgNote");
+  FClock.setLocalNow(46'000.0 + 65'400.0 / MillisecondsPerDayAsDouble);
+
+  const QStringList report = stopAndReadStatistics();
+
+  QCOMPARE(report, (QStringList{"Difficulty Level: 7", "Time: 00:01:05", "Notes Shown: 1",
+                                "Correctly Identified: 0", "Total Score: 0"}));
+  QVERIFY(control<QWidget>(*FForm, "pnlStatistics")->isVisible());
+  QVERIFY(!control<QTimer>(*FForm, "tmrNotes")->isActive());
+  QVERIFY(control<QTimer>(*FForm, "tmrRefresh")->isActive());
+  QCOMPARE(slotImage(*FForm, "imgNote"), lastNote);
+  for (const char* name : {"btnStart", "btnStop", "sbDifficulty", "edtNote"}) {
+    QVERIFY2(!control<QWidget>(*FForm, name)->isVisible(), name);
+  }
+  QVERIFY(control<QPlainTextEdit>(*FForm, "memStatistics")->isReadOnly());
+}
+
+void NotesFormTest::closingDestroysTheWindowAndItsTimers_data() {
+  QTest::addColumn<QString>("stage");
+  QTest::addColumn<bool>("byKeyboard");
+  for (const char* stage : {"ready", "running", "finished"}) {
+    QTest::addRow("%s, close button", stage) << stage << false;
+    QTest::addRow("%s, Ctrl+F4", stage) << stage << true;
+  }
+}
+
+void NotesFormTest::closingDestroysTheWindowAndItsTimers() {
+  QFETCH(QString, stage);
+  QFETCH(bool, byKeyboard);
+  if (stage != "ready") {
+    startDrill(5);
+  }
+  if (stage == "finished") {
+    stopAndReadStatistics();
+  }
+  const QPointer<TfrmLearnYourNotes> form(FForm);
+  const QPointer<QTimer> notes(control<QTimer>(*FForm, "tmrNotes"));
+  const QPointer<QTimer> refresh(control<QTimer>(*FForm, "tmrRefresh"));
+
+  if (byKeyboard) {
+    FArea->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(FArea.get()));
+    FArea->setActiveSubWindow(FForm);
+    QTest::keyClick(FForm->focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+  } else {
+    FForm->close();
+  }
+
+  QVERIFY(!notes->isActive());
+  QVERIFY(!refresh->isActive());
+  QVERIFY(!form->isVisible());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QVERIFY(form.isNull());
+  QVERIFY(notes.isNull());
+  QVERIFY(refresh.isNull());
+  QVERIFY(FArea->subWindowList().isEmpty());
+}
+
+void NotesFormTest::controlsAreNamedForAssistiveTechnology() {
+  startDrill(5);
+  const auto nameOf = [this](const char* name) {
+    return QAccessible::queryAccessibleInterface(control<QWidget>(*FForm, name))
+        ->text(QAccessible::Name);
+  };
+  QCOMPARE(nameOf("edtNote"), QStringLiteral("NOTE:"));
+  QCOMPARE(nameOf("sbDifficulty"), QStringLiteral("Difficulty Level:"));
+  QCOMPARE(nameOf("memStatistics"), QStringLiteral("Statistics:"));
+  QCOMPARE(nameOf("imgClef"), QStringLiteral("Staff"));
+  QCOMPARE(nameOf("imgNote"), QStringLiteral("Note"));
+  QCOMPARE(nameOf("btnStop"), QStringLiteral("Stop"));
+  QCOMPARE(nameOf("gbCountdown"), QStringLiteral("Countdown:"));
+
+  // The note now shown is an E on the bass staff; nothing may give its name away.
+  const QList<QWidget*> widgets = FForm->findChildren<QWidget*>();
+  for (QWidget* widget : widgets) {
+    const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    QStringList texts{widget->toolTip(), widget->statusTip(), widget->whatsThis()};
+    for (const QAccessible::Text kind :
+         {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help}) {
+      texts.append(accessible->text(kind));
+    }
+    for (const QString& text : texts) {
+      QVERIFY2(!text.contains(QStringLiteral("lhe3"), Qt::CaseInsensitive),
+               qPrintable(widget->objectName()));
+    }
+  }
+}
+
+void NotesFormTest::anErrorInAHandlerIsReportedAndTheWindowGoesOn() {
+  const FailingClock failing;
+  TfrmLearnYourNotes* form = openWindow(failing);
+  QString reported;
+  QTimer::singleShot(0, this, [&reported] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      reported = box->text();
+      box->accept();
+    }
+  });
+
+  QTest::mouseClick(control<QPushButton>(*form, "btnStart"), Qt::LeftButton);
+
+  QCOMPARE(reported, QStringLiteral("JPEG error #53"));
+  QVERIFY2(control<QWidget>(*form, "pnlDifficulty")->isVisible(), "the handler stopped there");
+  control<QScrollBar>(*form, "sbDifficulty")->setValue(8);
+  QCOMPARE(control<QLabel>(*form, "lblDifficulty")->text(), QStringLiteral("8"));
+  fire(*control<QTimer>(*form, "tmrRefresh"));
+  QCOMPARE(control<QLabel>(*form, "lblScore")->text(), QStringLiteral("0"));
+  delete form;  // before the clock it holds goes
+}
+
+}  // namespace stavello
+
+QTEST_MAIN(stavello::NotesFormTest)
+#include "NotesFormTest.moc"

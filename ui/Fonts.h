@@ -1,0 +1,13 @@
+#pragma once
+
+class QFont;
+
+namespace stavello {
+
+// The windows' own font: the system's sans-serif at 11 pixels.
+QFont WindowFont();
+
+// The drill's numbers: the system's fixed-pitch font, bold, at 19 pixels.
+QFont LargeFont();
+
+}  // namespace stavello

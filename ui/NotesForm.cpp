@@ -1,0 +1,323 @@
+#include "NotesForm.h"
+
+#include <QCloseEvent>
+#include <QColor>
+#include <QFrame>
+#include <QGroupBox>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPalette>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStringList>
+#include <QTimer>
+
+#include <utility>
+
+#include "ErrorReport.h"
+#include "Fonts.h"
+#include "RegionalSettings.h"
+
+namespace stavello {
+
+namespace {
+
+constexpr int ClientWidth = 288;
+constexpr int OuterHeight = 265;
+constexpr int StageTop = 101;  // the stage panels share the place below the note strip
+
+// Creates a control of the window's layout: its name, its parent and its place in the parent.
+template <typename Control, typename... Arguments>
+Control* place(QWidget* parent, const char* name, QRect geometry, Arguments&&... arguments) {
+  auto* control = new Control(std::forward<Arguments>(arguments)..., parent);
+  control->setObjectName(QLatin1String(name));
+  control->setGeometry(geometry);
+  return control;
+}
+
+void setBackground(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, colour);
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+// A white panel with a one-pixel raised bevel.
+QFrame* placePanel(QWidget* parent, const char* name, QRect geometry) {
+  auto* panel = place<QFrame>(parent, name, geometry);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  panel->setLineWidth(1);
+  setBackground(panel, Qt::white);
+  return panel;
+}
+
+// A number in the large font, centred in a box that keeps its size whatever the text.
+QLabel* placeNumber(QWidget* parent, const char* name, QRect geometry, const char* text) {
+  auto* label = place<QLabel>(parent, name, geometry, QString::fromLatin1(text));
+  label->setFont(LargeFont());
+  label->setAlignment(Qt::AlignCenter);
+  return label;
+}
+
+// The slot's picture is its own copy, independent of the one the drill holds.
+QPixmap toPixmap(const Picture& picture) {
+  const QImage shared(picture.rgb.data(), picture.width, picture.height, picture.width * 3,
+                      QImage::Format_RGB888);
+  return QPixmap::fromImage(shared.convertToFormat(QImage::Format_RGB32));
+}
+
+// The drill judges 8-bit characters. Anything beyond them becomes the ASCII substitute
+// character, which is never a note's letter, so it counts as a wrong answer.
+char answerCharacter(char32_t typed) {
+  constexpr char Substitute = '\x1A';
+  return typed <= 0xFF ? static_cast<char>(typed) : Substitute;
+}
+
+}  // namespace
+
+TfrmLearnYourNotes::TfrmLearnYourNotes(const Clock& clock, QWidget* owner)
+    : QMdiSubWindow(owner), FDrill(*this, clock, TimeSeparator(QLocale())) {
+  createControls();
+  orderTabs();
+  connectHandlers();
+  FormCreate();
+}
+
+bool TfrmLearnYourNotes::event(QEvent* event) {
+  // The frame takes its measure from the style once the window is in the frame's area.
+  if (event->type() == QEvent::ContentsRectChange) {
+    fitFrame();
+  }
+  return QMdiSubWindow::event(event);
+}
+
+void TfrmLearnYourNotes::closeEvent(QCloseEvent* event) {
+  // Closing is always allowed and destroys the window. It is deleted once control is back in
+  // the event loop, so the timers stop now: no tick or refresh comes after the close.
+  QMdiSubWindow::closeEvent(event);
+  if (event->isAccepted()) {
+    tmrNotes->stop();
+    tmrRefresh->stop();
+  }
+}
+
+bool TfrmLearnYourNotes::eventFilter(QObject* watched, QEvent* event) {
+  // The drill sees each typed character before the box inserts it, and leaves it to the box,
+  // which so shows the last character typed.
+  if (watched == edtNote && event->type() == QEvent::KeyPress) {
+    RunReportingErrors(this, [&] { edtNoteKeyPress(static_cast<const QKeyEvent&>(*event)); });
+  }
+  return QMdiSubWindow::eventFilter(watched, event);
+}
+
+int TfrmLearnYourNotes::difficultyLevel() const {
+  return sbDifficulty->value();
+}
+
+bool TfrmLearnYourNotes::ShowNote(const NoteName& name) {
+  return FNoteDisplay->ShowNote(name);
+}
+
+void TfrmLearnYourNotes::setFeedbackColour(Rgb colour) {
+  setBackground(gbNoteEntry, QColor(colour.red, colour.green, colour.blue));
+}
+
+void TfrmLearnYourNotes::setCountdownText(const std::string& text) {
+  lblCountdown->setText(QString::fromStdString(text));
+}
+
+void TfrmLearnYourNotes::setScoreText(const std::string& text) {
+  lblScore->setText(QString::fromStdString(text));
+}
+
+void TfrmLearnYourNotes::clearAnswer() {
+  edtNote->setText(QString());
+}
+
+void TfrmLearnYourNotes::setStageVisibility(Stage stage, Visibility visibility) {
+  QFrame* const panels[] = {pnlDifficulty, pnlProgress, pnlStatistics};
+  panels[static_cast<int>(stage)]->setVisible(visibility == Visibility::Shown);
+}
+
+void TfrmLearnYourNotes::setNoteTimer(TimerSwitch state) {
+  if (state == TimerSwitch::On) {
+    tmrNotes->start();  // restarts a running timer's period
+  } else {
+    tmrNotes->stop();
+  }
+}
+
+void TfrmLearnYourNotes::focusAnswer() {
+  edtNote->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmLearnYourNotes::fillStatistics(const std::vector<std::string>& lines) {
+  QStringList text;
+  for (const std::string& line : lines) {
+    text.append(QString::fromStdString(line));
+  }
+  memStatistics->setPlainText(text.join(u'\n'));
+}
+
+void TfrmLearnYourNotes::showStaff(const Picture& picture) {
+  imgClef->setPixmap(toPixmap(picture));
+}
+
+void TfrmLearnYourNotes::showNote(const Picture& picture) {
+  imgNote->setPixmap(toPixmap(picture));
+}
+
+void TfrmLearnYourNotes::sbDifficultyChange() {
+  lblDifficulty->setText(QString::number(sbDifficulty->value()));
+}
+
+void TfrmLearnYourNotes::btnStartClick() {
+  FDrill.start();
+}
+
+void TfrmLearnYourNotes::tmrNotesTimer() {
+  FDrill.tick();
+}
+
+void TfrmLearnYourNotes::edtNoteKeyPress(const QKeyEvent& event) {
+  // Tab moves the focus on; it is not typed into the box.
+  if (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) {
+    return;
+  }
+  for (const char32_t typed : event.text().toUcs4()) {
+    FDrill.key(answerCharacter(typed));
+  }
+}
+
+void TfrmLearnYourNotes::tmrRefreshTimer() {
+  FDrill.refresh();
+}
+
+void TfrmLearnYourNotes::btnStopClick() {
+  FDrill.stop();
+}
+
+void TfrmLearnYourNotes::FormCreate() {
+  FNoteDisplay.emplace(*this);
+  pnlProgress->move(-1, StageTop);
+  pnlStatistics->move(-1, StageTop);
+  // The frame around the client area is the style's; the outer height is the window's own.
+  fitFrame();
+  tmrRefresh->start();
+}
+
+void TfrmLearnYourNotes::fitFrame() {
+  // The client area keeps its width and the window its outer height, whatever the style's
+  // frame and title bar take.
+  const QMargins frame = contentsMargins();
+  setFixedSize(ClientWidth + frame.left() + frame.right(), OuterHeight);
+}
+
+void TfrmLearnYourNotes::createControls() {
+  setObjectName(QStringLiteral("frmLearnYourNotes"));
+  setWindowTitle(QStringLiteral("Learn Your Notes"));
+  setAttribute(Qt::WA_DeleteOnClose);
+
+  FClient = new QWidget(this);
+  FClient->setFont(WindowFont());
+  setBackground(FClient, FClient->palette().color(QPalette::Button));
+  setWidget(FClient);
+
+  // The two pictures sit side by side, so the note continues the staff; they are taller than
+  // the strip, which cuts them off at its lower edge.
+  pnlNotes = placePanel(FClient, "pnlNotes", {0, 0, ClientWidth, 101});
+  imgClef = place<QLabel>(pnlNotes, "imgClef", {88, 0, 73, 105});
+  imgNote = place<QLabel>(pnlNotes, "imgNote", {160, 0, 30, 105});
+  for (QLabel* slot : {imgClef, imgNote}) {
+    slot->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  }
+  imgClef->setAccessibleName(QStringLiteral("Staff"));
+  imgNote->setAccessibleName(QStringLiteral("Note"));
+
+  createDifficultyStage();
+  createProgressStage();
+  createStatisticsStage();
+
+  tmrNotes = new QTimer(this);
+  tmrNotes->setObjectName(QStringLiteral("tmrNotes"));
+  tmrRefresh = new QTimer(this);
+  tmrRefresh->setObjectName(QStringLiteral("tmrRefresh"));
+  tmrNotes->setInterval(1000);
+  tmrRefresh->setInterval(250);
+  for (QTimer* timer : {tmrNotes, tmrRefresh}) {
+    timer->setTimerType(Qt::PreciseTimer);  // so that a second of countdown lasts a second
+  }
+}
+
+void TfrmLearnYourNotes::createDifficultyStage() {
+  pnlDifficulty = placePanel(FClient, "pnlDifficulty", {0, StageTop, 289, 129});
+  gbDifficulty = place<QGroupBox>(pnlDifficulty, "gbDifficulty", {8, 8, 273, 65},
+                                  QStringLiteral("Difficulty Level:"));
+  sbDifficulty = place<QScrollBar>(gbDifficulty, "sbDifficulty", {8, 32, 217, 17}, Qt::Horizontal);
+  sbDifficulty->setRange(1, 10);
+  sbDifficulty->setValue(5);
+  sbDifficulty->setSingleStep(1);
+  sbDifficulty->setPageStep(1);
+  sbDifficulty->setInvertedControls(false);       // so Left lowers the level and Right raises it
+  sbDifficulty->setFocusPolicy(Qt::StrongFocus);  // so the level can be set from the keyboard
+  sbDifficulty->setAccessibleName(gbDifficulty->title());
+  lblDifficulty = placeNumber(gbDifficulty, "lblDifficulty", {240, 28, 25, 24}, "5");
+  btnStart =
+      place<QPushButton>(pnlDifficulty, "btnStart", {104, 88, 75, 25}, QStringLiteral("&Start!"));
+}
+
+void TfrmLearnYourNotes::createProgressStage() {
+  pnlProgress = placePanel(FClient, "pnlProgress", {-1, StageTop, 289, 129});
+  pnlProgress->hide();
+  gbCountdown =
+      place<QGroupBox>(pnlProgress, "gbCountdown", {8, 8, 73, 65}, QStringLiteral("Countdown:"));
+  // The refresh overwrites both placeholders within a quarter of a second.
+  lblCountdown = placeNumber(gbCountdown, "lblCountdown", {24, 20, 25, 24}, "5");
+  gbNoteEntry =
+      place<QGroupBox>(pnlProgress, "gbNoteEntry", {88, 8, 113, 65}, QStringLiteral("NOTE:"));
+  edtNote = place<QLineEdit>(gbNoteEntry, "edtNote", {8, 24, 97, 21});
+  edtNote->setAccessibleName(gbNoteEntry->title());
+  gbScore =
+      place<QGroupBox>(pnlProgress, "gbScore", {208, 8, 73, 65}, QStringLiteral("Total Score:"));
+  lblScore = placeNumber(gbScore, "lblScore", {8, 20, 57, 24}, "5");
+  btnStop = place<QPushButton>(pnlProgress, "btnStop", {104, 88, 75, 25}, QStringLiteral("&Stop"));
+}
+
+void TfrmLearnYourNotes::createStatisticsStage() {
+  pnlStatistics = placePanel(FClient, "pnlStatistics", {-1, StageTop, 289, 129});
+  pnlStatistics->hide();
+  gbStatistics = place<QGroupBox>(pnlStatistics, "gbStatistics", {8, 8, 273, 113},
+                                  QStringLiteral("Statistics:"));
+  memStatistics = place<QPlainTextEdit>(gbStatistics, "memStatistics", {8, 16, 257, 89});
+  memStatistics->setReadOnly(true);
+  memStatistics->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  memStatistics->setAccessibleName(gbStatistics->title());
+}
+
+void TfrmLearnYourNotes::orderTabs() {
+  // The stages in turn; within the running stage, Stop comes before the answer box.
+  QWidget::setTabOrder(sbDifficulty, btnStart);
+  QWidget::setTabOrder(btnStart, btnStop);
+  QWidget::setTabOrder(btnStop, edtNote);
+  QWidget::setTabOrder(edtNote, memStatistics);
+}
+
+void TfrmLearnYourNotes::connectHandlers() {
+  const auto reporting = [this](void (TfrmLearnYourNotes::*handler)()) {
+    return [this, handler] { RunReportingErrors(this, [this, handler] { (this->*handler)(); }); };
+  };
+  connect(sbDifficulty, &QScrollBar::valueChanged, this,
+          reporting(&TfrmLearnYourNotes::sbDifficultyChange));
+  connect(btnStart, &QPushButton::clicked, this, reporting(&TfrmLearnYourNotes::btnStartClick));
+  connect(tmrNotes, &QTimer::timeout, this, reporting(&TfrmLearnYourNotes::tmrNotesTimer));
+  edtNote->installEventFilter(this);
+  connect(tmrRefresh, &QTimer::timeout, this, reporting(&TfrmLearnYourNotes::tmrRefreshTimer));
+  connect(btnStop, &QPushButton::clicked, this, reporting(&TfrmLearnYourNotes::btnStopClick));
+}
+
+}  // namespace stavello

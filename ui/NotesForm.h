@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QMdiSubWindow>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Drill.h"
+#include "DrillWindow.h"
+#include "NoteDisplay.h"
+#include "PictureSlots.h"
+
+class QFrame;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollBar;
+class QTimer;
+
+namespace stavello {
+
+class Clock;
+
+// The "Learn Your Notes" window: one drill, shown inside the frame. It only adapts the drill's
+// window operations and events to its controls; the drill itself holds every rule.
+class TfrmLearnYourNotes final : public QMdiSubWindow, public DrillWindow, public PictureSlots {
+  Q_OBJECT
+
+ public:
+  // Decodes the two staffs, so it throws PictureError if either is damaged. The clock seeds
+  // the note draw and times the drill.
+  explicit TfrmLearnYourNotes(const Clock& clock, QWidget* owner = nullptr);
+
+ protected:
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // What the drill does to the window.
+  int difficultyLevel() const override;
+  bool ShowNote(const NoteName& name) override;
+  void setFeedbackColour(Rgb colour) override;
+  void setCountdownText(const std::string& text) override;
+  void setScoreText(const std::string& text) override;
+  void clearAnswer() override;
+  void setStageVisibility(Stage stage, Visibility visibility) override;
+  void setNoteTimer(TimerSwitch state) override;
+  void focusAnswer() override;
+  void fillStatistics(const std::vector<std::string>& lines) override;
+
+  // Where the note display puts its pictures.
+  void showStaff(const Picture& picture) override;
+  void showNote(const Picture& picture) override;
+
+  void sbDifficultyChange();
+  void btnStartClick();
+  void tmrNotesTimer();
+  void edtNoteKeyPress(const QKeyEvent& event);
+  void tmrRefreshTimer();
+  void btnStopClick();
+
+  void FormCreate();
+  void fitFrame();
+  void createControls();
+  void createDifficultyStage();
+  void createProgressStage();
+  void createStatisticsStage();
+  void orderTabs();
+  void connectHandlers();
+
+  QWidget* FClient = nullptr;
+  QFrame* pnlNotes = nullptr;
+  QLabel* imgClef = nullptr;
+  QLabel* imgNote = nullptr;
+  QFrame* pnlDifficulty = nullptr;
+  QGroupBox* gbDifficulty = nullptr;
+  QScrollBar* sbDifficulty = nullptr;
+  QLabel* lblDifficulty = nullptr;
+  QPushButton* btnStart = nullptr;
+  QFrame* pnlProgress = nullptr;
+  QGroupBox* gbCountdown = nullptr;
+  QLabel* lblCountdown = nullptr;
+  QGroupBox* gbNoteEntry = nullptr;
+  QLineEdit* edtNote = nullptr;
+  QGroupBox* gbScore = nullptr;
+  QLabel* lblScore = nullptr;
+  QPushButton* btnStop = nullptr;
+  QFrame* pnlStatistics = nullptr;
+  QGroupBox* gbStatistics = nullptr;
+  QPlainTextEdit* memStatistics = nullptr;
+  QTimer* tmrNotes = nullptr;
+  QTimer* tmrRefresh = nullptr;
+
+  std::optional<NoteDisplay> FNoteDisplay;
+  Drill FDrill;
+};
+
+}  // namespace stavello
