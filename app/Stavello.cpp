@@ -1,9 +1,18 @@
-// The drill windows are still to come; until then the program only says so.
-#include <cstdio>
+#include <QApplication>
 
-int main() {
-  std::puts(
-      "Stavello: the drill windows are not built yet.\n"
-      "The drill's rules run in the tests: script/test");
-  return 0;
+#include "MainForm.h"
+#include "SystemClock.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  // The display name follows the application name. Setting it as well would make X11 window
+  // titles repeat it, as in "Stavello - [Learn Your Notes] - Stavello" for a maximised drill.
+  QApplication::setApplicationName(QStringLiteral("Stavello"));
+  QApplication::setApplicationVersion(QStringLiteral(STAVELLO_VERSION));
+  QApplication::setWindowIcon(stavello::ProgramIcon());
+
+  const stavello::SystemClock clock{};
+  stavello::TfrmMain frmMain(clock);
+  frmMain.show();
+  return QApplication::exec();
 }

@@ -1,0 +1,181 @@
+#include "MainForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <memory>
+
+#include "NotesForm.h"
+#include "support/FakeClock.h"
+#include "support/UiTestSupport.h"
+
+namespace stavello {
+namespace {
+
+using testing::control;
+
+// Reading 2 draws "lhe3", an E on the bass staff, for every note.
+constexpr std::uint32_t ReadingForLhe3 = 2;
+
+}  // namespace
+
+class MainFormTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void startsMaximisedWithItsToolbarAndMenu();
+  void eachClickOnNotesOpensAnIndependentDrillWindow();
+  void twoRunningDrillsKeepTheirOwnCountsAndScores();
+  void endingTheProgramDestroysEveryDrillWindow_data();
+  void endingTheProgramDestroysEveryDrillWindow();
+
+ private:
+  QList<QMdiSubWindow*> clickNotes(int times);
+  QStringList stopAndReadStatistics(QMdiSubWindow* form);
+
+  testing::FakeClock FClock{{ReadingForLhe3}};
+  std::unique_ptr<TfrmMain> FFrame;
+};
+
+void MainFormTest::init() {
+  FFrame = std::make_unique<TfrmMain>(FClock);
+  FFrame->show();
+}
+
+void MainFormTest::cleanup() {
+  FFrame.reset();
+}
+
+QList<QMdiSubWindow*> MainFormTest::clickNotes(int times) {
+  for (int click = 0; click < times; ++click) {
+    QTest::mouseClick(control<QToolButton>(*FFrame, "btnNotes"), Qt::LeftButton);
+  }
+  return FFrame->findChild<QMdiArea*>()->subWindowList(QMdiArea::CreationOrder);
+}
+
+QStringList MainFormTest::stopAndReadStatistics(QMdiSubWindow* form) {
+  QTest::mouseClick(control<QPushButton>(*form, "btnStop"), Qt::LeftButton);
+  return control<QPlainTextEdit>(*form, "memStatistics")->toPlainText().split(u'\n');
+}
+
+void MainFormTest::startsMaximisedWithItsToolbarAndMenu() {
+  QVERIFY(FFrame->isMaximized());
+  QCOMPARE(FFrame->windowTitle(), QStringLiteral("Stavello"));
+  QCOMPARE(FFrame->normalGeometry().size(), QSize(601, 377));
+  QVERIFY(!FFrame->windowIcon().pixmap(32, 32).isNull());
+  QVERIFY(FFrame->windowIcon().availableSizes().contains(QSize(256, 256)));
+
+  const QWidget* toolbar = control<QWidget>(*FFrame, "pnlToolbar");
+  QCOMPARE(toolbar->y(), 0);
+  QCOMPARE(toolbar->height(), 89);
+  QCOMPARE(toolbar->width(), FFrame->centralWidget()->width());  // it spans the frame
+  const QToolButton* notes = control<QToolButton>(*FFrame, "btnNotes");
+  QCOMPARE(notes->parentWidget(), toolbar);
+  QCOMPARE(notes->geometry(), QRect(0, 0, 70, 89));
+  QCOMPARE(notes->text(), QStringLiteral("Notes"));
+  QCOMPARE(notes->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+  QCOMPARE(notes->icon().pixmap(64, 64).size(), QSize(64, 64));
+  QVERIFY(FFrame->findChild<QMdiArea*>()->subWindowList().isEmpty());
+
+  const QList<QAction*> menus = FFrame->menuBar()->actions();
+  QCOMPARE(menus.size(), 1);
+  QCOMPARE(menus.front()->text(), QStringLiteral("&File"));
+  const QList<QAction*> entries = menus.front()->menu()->actions();
+  QCOMPARE(entries.size(), 1);
+  QCOMPARE(entries.front()->text(), QStringLiteral("E&xit"));
+}
+
+void MainFormTest::eachClickOnNotesOpensAnIndependentDrillWindow() {
+  const QList<QMdiSubWindow*> forms = clickNotes(3);
+
+  QCOMPARE(forms.size(), 3);
+  for (QMdiSubWindow* form : forms) {
+    QVERIFY(qobject_cast<TfrmLearnYourNotes*>(form) != nullptr);
+    QCOMPARE(form->windowTitle(), QStringLiteral("Learn Your Notes"));
+    QVERIFY(form->isVisible());
+    QVERIFY(control<QWidget>(*form, "pnlDifficulty")->isVisible());
+    QVERIFY(!control<QWidget>(*form, "pnlProgress")->isVisible());
+    QVERIFY(FFrame->isAncestorOf(form));
+  }
+  QVERIFY2(forms[0]->geometry() != forms[1]->geometry(), "the frame places each one");
+  QVERIFY(forms[1]->geometry() != forms[2]->geometry());
+}
+
+void MainFormTest::twoRunningDrillsKeepTheirOwnCountsAndScores() {
+  const QList<QMdiSubWindow*> forms = clickNotes(2);
+  QTest::mouseClick(control<QPushButton>(*forms[0], "btnStart"), Qt::LeftButton);
+  QTest::mouseClick(control<QPushButton>(*forms[1], "btnStart"), Qt::LeftButton);
+  QLineEdit* first = control<QLineEdit>(*forms[0], "edtNote");
+  QLineEdit* second = control<QLineEdit>(*forms[1], "edtNote");
+
+  testing::fire(*control<QTimer>(*forms[0], "tmrNotes"));
+  QTest::keyClick(first, Qt::Key_E);  // four seconds left
+  QTest::keyClick(first, Qt::Key_E);  // five
+  QTest::keyClicks(second, QStringLiteral("abe"));
+
+  QCOMPARE(stopAndReadStatistics(forms[0]).mid(2),
+           (QStringList{"Notes Shown: 2", "Correctly Identified: 2", "Total Score: 9"}));
+  QCOMPARE(stopAndReadStatistics(forms[1]).mid(2),
+           (QStringList{"Notes Shown: 3", "Correctly Identified: 1", "Total Score: 5"}));
+}
+
+void MainFormTest::endingTheProgramDestroysEveryDrillWindow_data() {
+  QTest::addColumn<QString>("how");
+  QTest::newRow("File, Exit from the keyboard") << "menu";
+  QTest::newRow("closing the frame") << "close";
+}
+
+void MainFormTest::endingTheProgramDestroysEveryDrillWindow() {
+  QFETCH(QString, how);
+  QList<QPointer<QMdiSubWindow>> forms;
+  for (QMdiSubWindow* form : clickNotes(3)) {
+    forms.append(form);
+  }
+  QTest::mouseClick(control<QPushButton>(*forms[0], "btnStart"), Qt::LeftButton);
+  QTest::mouseClick(control<QPushButton>(*forms[1], "btnStart"), Qt::LeftButton);
+  QTest::mouseClick(control<QPushButton>(*forms[1], "btnStop"), Qt::LeftButton);
+
+  QTimer::singleShot(0, FFrame.get(), [this, how] {
+    if (how == "close") {
+      FFrame->close();
+      return;
+    }
+    FFrame->activateWindow();
+    QTest::keyClick(FFrame.get(), Qt::Key_F, Qt::AltModifier);
+    QTest::keyClick(FFrame->menuBar()->actions().front()->menu(), Qt::Key_X);
+  });
+  // A broken exit fails the test rather than hanging it.
+  QTimer fallback;
+  fallback.setSingleShot(true);
+  connect(&fallback, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+  fallback.start(5000);
+
+  QCOMPARE(QApplication::exec(), 0);
+  for (const QPointer<QMdiSubWindow>& form : forms) {
+    QVERIFY2(!form.isNull(), "the drills go with the frame, not before it");
+  }
+
+  FFrame.reset();
+  for (const QPointer<QMdiSubWindow>& form : forms) {
+    QVERIFY(form.isNull());
+  }
+}
+
+}  // namespace stavello
+
+QTEST_MAIN(stavello::MainFormTest)
+#include "MainFormTest.moc"

@@ -1,0 +1,91 @@
+#include "MainForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QIcon>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "ErrorReport.h"
+#include "Fonts.h"
+#include "NotesForm.h"
+
+namespace stavello {
+
+TfrmMain::TfrmMain(const Clock& clock) : FClock(clock) {
+  createControls();
+  createMenu();
+  connectHandlers();
+}
+
+void TfrmMain::btnNotesClick() {
+  auto* form = new TfrmLearnYourNotes(FClock);
+  FClientArea->addSubWindow(form);
+  form->show();
+}
+
+void TfrmMain::mnuFileExitClick() {
+  QApplication::quit();
+}
+
+void TfrmMain::createControls() {
+  setObjectName(QStringLiteral("frmMain"));
+  setWindowTitle(QStringLiteral("Stavello"));
+  setWindowIcon(ProgramIcon());
+  setFont(WindowFont());
+  // Its restored place and size; it starts maximised.
+  move(501, 310);
+  resize(601, 377);
+  setWindowState(Qt::WindowMaximized);
+
+  auto* client = new QWidget(this);
+  auto* layout = new QVBoxLayout(client);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+
+  pnlToolbar = new QFrame(client);
+  pnlToolbar->setObjectName(QStringLiteral("pnlToolbar"));
+  pnlToolbar->setFrameShape(QFrame::NoFrame);
+  pnlToolbar->setFixedHeight(89);
+  btnNotes = new QToolButton(pnlToolbar);
+  btnNotes->setObjectName(QStringLiteral("btnNotes"));
+  btnNotes->setGeometry(0, 0, 70, 89);
+  btnNotes->setText(QStringLiteral("Notes"));
+  btnNotes->setIcon(QIcon(QStringLiteral(":/images/notes.png")));
+  btnNotes->setIconSize({64, 64});
+  btnNotes->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  layout->addWidget(pnlToolbar);
+
+  FClientArea = new QMdiArea(client);
+  FClientArea->setObjectName(QStringLiteral("mdiClientArea"));
+  layout->addWidget(FClientArea);
+  setCentralWidget(client);
+}
+
+void TfrmMain::createMenu() {
+  menuBar()->setObjectName(QStringLiteral("mnuMainMenu"));
+  mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+  mnuFile->setObjectName(QStringLiteral("mnuFile"));
+  mnuFileExit = mnuFile->addAction(QStringLiteral("E&xit"));
+  mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
+}
+
+void TfrmMain::connectHandlers() {
+  connect(btnNotes, &QToolButton::clicked, this,
+          [this] { RunReportingErrors(this, [this] { btnNotesClick(); }); });
+  connect(mnuFileExit, &QAction::triggered, this,
+          [this] { RunReportingErrors(this, [this] { mnuFileExitClick(); }); });
+}
+
+QIcon ProgramIcon() {
+  QIcon icon;
+  icon.addFile(QStringLiteral(":/images/stavello-32.png"), {32, 32});
+  icon.addFile(QStringLiteral(":/images/stavello-256.png"), {256, 256});
+  return icon;
+}
+
+}  // namespace stavello

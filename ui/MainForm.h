@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QMainWindow>
+
+class QAction;
+class QFrame;
+class QIcon;
+class QMdiArea;
+class QMenu;
+class QToolButton;
+
+namespace stavello {
+
+class Clock;
+
+// The "Stavello" frame: a toolbar whose "Notes" button opens drill windows, as many as the
+// student likes, in the area below it. It owns them, and closing it ends them all.
+class TfrmMain final : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // The drill windows take their time from the clock.
+  explicit TfrmMain(const Clock& clock);
+
+ private:
+  void btnNotesClick();
+  void mnuFileExitClick();
+
+  void createControls();
+  void createMenu();
+  void connectHandlers();
+
+  const Clock& FClock;
+  QFrame* pnlToolbar = nullptr;
+  QToolButton* btnNotes = nullptr;
+  QMdiArea* FClientArea = nullptr;
+  QMenu* mnuFile = nullptr;
+  QAction* mnuFileExit = nullptr;
+};
+
+// A white treble clef on a blue disc, at 32 and 256 pixels.
+QIcon ProgramIcon();
+
+}  // namespace stavello
