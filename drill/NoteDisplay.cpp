@@ -15,12 +15,22 @@ NoteDisplay::NoteDisplay(PictureSlots& slots)
 bool NoteDisplay::ShowNote(const NoteName& name) {
   // The staff goes up first, even for a candidate that turns out to have no picture; the draw
   // loop keeps going until one has, so the staff ends up matching the note shown.
-  FSlots.showStaff(HandOf(name) == Hand::Left ? FLeftHandStaff : FRightHandStaff);
+  showStaff(HandOf(name));
   const bool found = LoadJPEGResource(name, FNoteImage);
   if (found) {
     FSlots.showNote(*FNoteImage);
   }
   return found;
+}
+
+void NoteDisplay::showStaff(Hand hand) {
+  // While the draw loop waits for the clock it offers the same candidate over and over; each
+  // slot copies what it is given, so a staff already up is not given again.
+  if (FStaffShown == hand) {
+    return;
+  }
+  FSlots.showStaff(hand == Hand::Left ? FLeftHandStaff : FRightHandStaff);
+  FStaffShown = hand;
 }
 
 Picture NoteDisplay::loadStaff(const char* name) {
