@@ -4,10 +4,6 @@
 
 namespace stavello {
 
-Hand HandOf(std::string_view noteName) {
-  return noteName.starts_with("lh") ? Hand::Left : Hand::Right;
-}
-
 char LetterOf(std::string_view noteName) {
   return noteName.size() > 2 ? noteName[2] : '\0';
 }

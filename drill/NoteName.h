@@ -16,9 +16,6 @@ using NoteName = std::string;
 
 enum class Hand { Left, Right };
 
-// Names that begin with "lh" belong on the bass staff; every other name on the treble staff.
-Hand HandOf(std::string_view noteName);
-
 // The letter a student must type for the note: the name's third character.
 char LetterOf(std::string_view noteName);
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <new>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "Drill.h"
@@ -19,6 +20,15 @@
 // notes makes the display hold on to more and more.
 namespace {
 long liveBlocks = 0;
+
+// Kept out of line: inlined into a caller, its free() looks to GCC like the wrong way to
+// release what operator new returned, and it warns of a mismatch that is not there.
+[[gnu::noinline]] void release(void* block) noexcept {
+  if (block != nullptr) {
+    --liveBlocks;
+    std::free(block);
+  }
+}
 }  // namespace
 
 void* operator new(std::size_t size) {
@@ -29,13 +39,10 @@ void* operator new(std::size_t size) {
   throw std::bad_alloc();
 }
 void operator delete(void* block) noexcept {
-  if (block != nullptr) {
-    --liveBlocks;
-    std::free(block);
-  }
+  release(block);
 }
 void operator delete(void* block, std::size_t) noexcept {
-  operator delete(block);
+  release(block);
 }
 
 namespace stavello {
@@ -104,7 +111,7 @@ TEST_F(NoteDisplayTest, ARejectedCandidateOfTheOtherHandLeavesTheRightStaffInThe
 
 struct StaffChangeCase {
   const char* what;
-  std::vector<NoteName> shown;
+  std::vector<std::string> shown;
   std::vector<const char*> staffsPutUp;
 };
 
@@ -112,11 +119,12 @@ void PrintTo(const StaffChangeCase& c, std::ostream* out) {
   *out << c.what;
 }
 
-std::vector<NoteName> repeated(const NoteName& name, int times) {
-  return std::vector<NoteName>(times, name);
+std::vector<std::string> repeated(const std::string& name, int times) {
+  return std::vector<std::string>(times, name);
 }
 
-std::vector<NoteName> joined(std::vector<NoteName> first, const std::vector<NoteName>& then) {
+std::vector<std::string> joined(std::vector<std::string> first,
+                                const std::vector<std::string>& then) {
   first.insert(first.end(), then.begin(), then.end());
   return first;
 }
@@ -125,7 +133,7 @@ class StaffChanges : public NoteDisplayTest,
                      public ::testing::WithParamInterface<StaffChangeCase> {};
 
 TEST_P(StaffChanges, PutUpAStaffOnlyWhenItDiffersFromTheOneUp) {
-  for (const NoteName& name : GetParam().shown) {
+  for (const std::string& name : GetParam().shown) {
     display.ShowNote(name);
   }
   std::vector<Picture> expected;
