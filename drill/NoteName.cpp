@@ -4,20 +4,26 @@
 
 namespace stavello {
 
-Hand HandOf(std::string_view noteName) {
-  return noteName.starts_with("lh") ? Hand::Left : Hand::Right;
-}
-
 char LetterOf(std::string_view noteName) {
   return noteName.size() > 2 ? noteName[2] : '\0';
 }
 
 NoteName RandomNoteName(std::uint32_t utcMillisecondsOfDay) {
+  return CandidateName(CandidateDrawsOf(utcMillisecondsOfDay));
+}
+
+CandidateDraws CandidateDrawsOf(std::uint32_t utcMillisecondsOfDay) {
   RandomGenerator generator(utcMillisecondsOfDay);
-  const Hand hand = generator.draw(2) == 0 ? Hand::Left : Hand::Right;
-  const char letter = static_cast<char>('a' + generator.draw(7));
+  // Braced initialisation runs the draws in the order written.
+  return CandidateDraws{
+      .hand = generator.draw(2), .letter = generator.draw(7), .octave = generator.draw(4)};
+}
+
+NoteName CandidateName(const CandidateDraws& draws) {
+  const Hand hand = draws.hand == 0 ? Hand::Left : Hand::Right;
+  const char letter = static_cast<char>('a' + draws.letter);
   const std::uint32_t lowestOctave = hand == Hand::Left ? 1 : 3;
-  const char octave = static_cast<char>('0' + lowestOctave + generator.draw(4));
+  const char octave = static_cast<char>('0' + lowestOctave + draws.octave);
   return NoteName(hand == Hand::Left ? "lh" : "rh") + letter + octave;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "CandidateDraws.h"
 #include "Clock.h"
 
 namespace stavello {
@@ -15,14 +16,19 @@ using NoteName = std::string;
 
 enum class Hand { Left, Right };
 
-// Names that begin with "lh" belong on the bass staff; every other name on the treble staff.
-Hand HandOf(std::string_view noteName);
-
 // The letter a student must type for the note: the name's third character.
 char LetterOf(std::string_view noteName);
 
 // Draws one candidate from a generator seeded with the UTC time of day. Of the 56 possible
-// candidates only 38 have pictures; the caller draws again until one does.
+// candidates only 38 have pictures; the caller draws again until one does. It is the name of
+// the draws of that reading.
 NoteName RandomNoteName(std::uint32_t utcMillisecondsOfDay);
+
+// The three draws of a generator seeded with the UTC time of day.
+CandidateDraws CandidateDrawsOf(std::uint32_t utcMillisecondsOfDay);
+
+// The note name the draws stand for: the left hand's octaves run from 1 to 4, the right
+// hand's from 3 to 6. Each draw must be within its range.
+NoteName CandidateName(const CandidateDraws& draws);
 
 }  // namespace stavello

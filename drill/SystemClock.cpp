@@ -1,27 +1,28 @@
 #include "SystemClock.h"
 
-#include <chrono>
 #include <ctime>
 
 namespace stavello {
 
-namespace {
-
-std::chrono::milliseconds sinceEpoch() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(
-      std::chrono::system_clock::now().time_since_epoch());
-}
-
-}  // namespace
-
 std::uint32_t SystemClock::utcMillisecondsOfDay() const {
-  const auto ms = sinceEpoch().count() % MillisecondsPerDay;
-  return static_cast<std::uint32_t>(ms < 0 ? ms + MillisecondsPerDay : ms);
+  return UtcMillisecondsOfDay(std::chrono::system_clock::now());
 }
 
 DateTime SystemClock::localNow() const {
-  const auto ms = sinceEpoch();
-  const std::time_t seconds = std::chrono::duration_cast<std::chrono::seconds>(ms).count();
+  return LocalDateTimeOf(std::chrono::system_clock::now());
+}
+
+std::uint32_t UtcMillisecondsOfDay(std::chrono::system_clock::time_point instant) {
+  // Flooring, not truncating toward zero, keeps an instant before 1970 within its own day.
+  const auto sinceMidnight = instant - std::chrono::floor<std::chrono::days>(instant);
+  return static_cast<std::uint32_t>(
+      std::chrono::floor<std::chrono::milliseconds>(sinceMidnight).count());
+}
+
+DateTime LocalDateTimeOf(std::chrono::system_clock::time_point instant) {
+  const auto wholeSecond = std::chrono::floor<std::chrono::seconds>(instant);
+  const auto millisecond = std::chrono::floor<std::chrono::milliseconds>(instant - wholeSecond);
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(wholeSecond);
   std::tm local{};
   localtime_r(&seconds, &local);
   const auto day =
@@ -30,7 +31,7 @@ DateTime SystemClock::localNow() const {
                                   std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
   const double days = std::chrono::sys_days{day}.time_since_epoch().count();
   const double msOfDay = ((local.tm_hour * 60.0 + local.tm_min) * 60.0 + local.tm_sec) * 1000.0 +
-                         static_cast<double>(ms.count() % 1000);
+                         static_cast<double>(millisecond.count());
   return days + msOfDay / MillisecondsPerDayAsDouble;
 }
 

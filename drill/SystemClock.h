@@ -1,9 +1,13 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
+
 #include "Clock.h"
 
 namespace stavello {
 
+// The system's clock, read in the time zone the C library has set up (TZ, or the system's).
 class SystemClock final : public Clock {
  public:
   std::uint32_t utcMillisecondsOfDay() const override;
@@ -11,5 +15,13 @@ class SystemClock final : public Clock {
   // daylight saving shows in the difference between two readings, as on a wall clock.
   DateTime localNow() const override;
 };
+
+// The milliseconds since midnight UTC at an instant, 0 to 86 399 999. An instant before 1970
+// counts from its own midnight too, and a fraction of a millisecond is dropped.
+std::uint32_t UtcMillisecondsOfDay(std::chrono::system_clock::time_point instant);
+
+// The local wall clock at an instant, in days since 1970-01-01 and to the millisecond, in the
+// C library's current time zone.
+DateTime LocalDateTimeOf(std::chrono::system_clock::time_point instant);
 
 }  // namespace stavello

@@ -134,6 +134,24 @@ TEST_P(WrongAnswer, TurnsTheBoxRedAndLeavesTheNoteInPlace) {
 INSTANTIATE_TEST_SUITE_P(Keys, WrongAnswer,
                          ::testing::Values('d', 'F', '5', ' ', '\b', static_cast<char>(0xC5)));
 
+TEST_F(DrillTest, CorrectAnswersAddUpTheirSecondsLeftAndTheirCount) {
+  startAtLevel(5);  // every note starts at 5 seconds
+  struct Answer {
+    int ticksBefore;
+    int score;  // the running total
+    int correct;
+  };
+  for (const auto& [ticksBefore, score, correct] :
+       {Answer{1, 4, 1}, Answer{3, 6, 2}, Answer{0, 11, 3}}) {
+    ticks(ticksBefore);
+    drill.key('e');
+    EXPECT_EQ(drill.tally().score, score) << "after " << correct << " correct answers";
+    EXPECT_EQ(drill.tally().correct, correct);
+  }
+  drill.refresh();
+  EXPECT_EQ(window.scoreText, "11");
+}
+
 TEST_F(DrillTest, ThreeWrongKeysThenTheRightOneCountFourShownAndOneCorrect) {
   startAtLevel(5);
   for (const char typed : {'a', 'b', 'c', 'e'}) {

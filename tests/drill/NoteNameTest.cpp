@@ -46,26 +46,67 @@ TEST(RandomGenerator, DrawsTheFirstThreeValuesAfterSeeding) {
   EXPECT_EQ(generator.draw(4), 3u);
 }
 
-TEST(RandomNoteName, EveryReadingOfTheDayGivesAWellFormedCandidate) {
-  std::set<std::string> seen;
-  std::string previous;
+TEST(CandidateDrawsOf, EveryReadingOfTheDayDrawsWithinRangeAndEveryCombinationOccurs) {
+  bool drawn[2][7][4] = {};
   for (std::uint32_t reading = 0; reading < MillisecondsPerDay; ++reading) {
-    const NoteName name = RandomNoteName(reading);
-    if (name == previous) {
-      continue;
-    }
-    previous = name;
-    ASSERT_EQ(name.size(), 4u) << "reading " << reading;
-    const bool left = name.starts_with("lh");
-    ASSERT_TRUE(left || name.starts_with("rh")) << name;
-    ASSERT_GE(name[2], 'a') << name;
-    ASSERT_LE(name[2], 'g') << name;
-    ASSERT_GE(name[3], left ? '1' : '3') << name;
-    ASSERT_LE(name[3], left ? '4' : '6') << name;
-    seen.insert(name);
+    const CandidateDraws draws = CandidateDrawsOf(reading);
+    ASSERT_TRUE(draws.hand < 2 && draws.letter < 7 && draws.octave < 4)
+        << "reading " << reading << " draws " << draws.hand << ", " << draws.letter << ", "
+        << draws.octave;
+    drawn[draws.hand][draws.letter][draws.octave] = true;
   }
-  EXPECT_EQ(seen.size(), 56u);
+  for (std::uint32_t hand = 0; hand < 2; ++hand) {
+    for (std::uint32_t letter = 0; letter < 7; ++letter) {
+      for (std::uint32_t octave = 0; octave < 4; ++octave) {
+        EXPECT_TRUE(drawn[hand][letter][octave])
+            << "no reading draws " << hand << ", " << letter << ", " << octave;
+      }
+    }
+  }
 }
+
+TEST(CandidateName, EachOfTheFiftySixDrawsNamesItsOwnWellFormedCandidate) {
+  std::set<NoteName> names;
+  for (std::uint32_t hand = 0; hand < 2; ++hand) {
+    for (std::uint32_t letter = 0; letter < 7; ++letter) {
+      for (std::uint32_t octave = 0; octave < 4; ++octave) {
+        const NoteName name = CandidateName({hand, letter, octave});
+        ASSERT_EQ(name.size(), 4u) << name;
+        const bool left = name.starts_with("lh");
+        EXPECT_TRUE(left || name.starts_with("rh")) << name;
+        EXPECT_GE(name[2], 'a') << name;
+        EXPECT_LE(name[2], 'g') << name;
+        EXPECT_GE(name[3], left ? '1' : '3') << name;
+        EXPECT_LE(name[3], left ? '4' : '6') << name;
+        names.insert(name);
+      }
+    }
+  }
+  EXPECT_EQ(names.size(), 56u);
+}
+
+struct NamedDraws {
+  CandidateDraws draws;
+  const char* name;
+};
+
+void PrintTo(const NamedDraws& d, std::ostream* out) {
+  *out << d.name;
+}
+
+class CandidateNameTable : public ::testing::TestWithParam<NamedDraws> {};
+
+TEST_P(CandidateNameTable, NamesTheHandLetterAndOctaveDrawn) {
+  EXPECT_EQ(CandidateName(GetParam().draws), GetParam().name);
+}
+
+// The first and last of each draw's range, for each hand.
+INSTANTIATE_TEST_SUITE_P(Corners, CandidateNameTable,
+                         ::testing::Values(NamedDraws{{0, 0, 0}, "lha1"},
+                                           NamedDraws{{0, 6, 3}, "lhg4"},
+                                           NamedDraws{{1, 0, 0}, "rha3"},
+                                           NamedDraws{{1, 6, 3}, "rhg6"},
+                                           NamedDraws{{1, 2, 1}, "rhc4"}));
 
 }  // namespace
 }  // namespace stavello

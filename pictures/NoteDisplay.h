@@ -1,8 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
-#include "NoteName.h"
 #include "Picture.h"
 
 namespace stavello {
@@ -16,19 +16,26 @@ class NoteDisplay {
   // Throws PictureError if a staff picture is missing or does not decode.
   explicit NoteDisplay(PictureSlots& slots);
 
-  // Shows the staff of the name's hand, then the note's picture if there is one, and returns
-  // whether there was. Without a picture the note slot keeps what it showed.
-  bool ShowNote(const NoteName& name);
+  // Shows the staff the named note belongs on, unless it is already up, then the note's picture
+  // if there is one, and returns whether there was. As the pictures are named, a name that
+  // begins with "lh" ("lhc4") belongs on the bass staff and any other on the treble staff.
+  // Without a picture the note slot keeps what it showed.
+  bool ShowNote(std::string_view name);
 
   const std::optional<Picture>& noteImage() const { return FNoteImage; }
 
  private:
+  enum class Staff { Bass, Treble };
+
   static Picture loadStaff(const char* name);
+  static Staff staffOf(std::string_view noteName);
+  void showStaff(Staff staff);
 
   PictureSlots& FSlots;
-  Picture FRightHandStaff;
-  Picture FLeftHandStaff;
+  Picture FTrebleStaff;
+  Picture FBassStaff;
   std::optional<Picture> FNoteImage;
+  std::optional<Staff> FStaffShown;  // none until the first note
 };
 
 }  // namespace stavello

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <new>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "Drill.h"
@@ -12,11 +14,21 @@
 #include "support/FakeClock.h"
 #include "support/FakeDrillWindow.h"
 #include "support/FakePictureSlots.h"
+#include "support/TestName.h"
 
 // Counts the blocks this test program holds on the heap, so a test can see whether showing
 // notes makes the display hold on to more and more.
 namespace {
 long liveBlocks = 0;
+
+// Kept out of line: inlined into a caller, its free() looks to GCC like the wrong way to
+// release what operator new returned, and it warns of a mismatch that is not there.
+[[gnu::noinline]] void release(void* block) noexcept {
+  if (block != nullptr) {
+    --liveBlocks;
+    std::free(block);
+  }
+}
 }  // namespace
 
 void* operator new(std::size_t size) {
@@ -27,13 +39,10 @@ void* operator new(std::size_t size) {
   throw std::bad_alloc();
 }
 void operator delete(void* block) noexcept {
-  if (block != nullptr) {
-    --liveBlocks;
-    std::free(block);
-  }
+  release(block);
 }
 void operator delete(void* block, std::size_t) noexcept {
-  operator delete(block);
+  release(block);
 }
 
 namespace stavello {
@@ -93,11 +102,63 @@ TEST_F(NoteDisplayTest, ARejectedCandidateOfTheOtherHandLeavesTheRightStaffInThe
 
   drill.start();
 
-  EXPECT_EQ(slots.staffs,
-            (std::vector<Picture>{decoded("LHSTAFF"), decoded("LHSTAFF"), decoded("RHSTAFF")}));
+  EXPECT_EQ(slots.staffs, (std::vector<Picture>{decoded("LHSTAFF"), decoded("RHSTAFF")}));
   EXPECT_EQ(slots.notes, std::vector<Picture>{decoded("RHC4")});
   EXPECT_EQ(drill.noteLetter(), 'c');
 }
+
+// ---- Putting a staff up only when it changes -------------------------------------------------
+
+struct StaffChangeCase {
+  const char* what;
+  std::vector<std::string> shown;
+  std::vector<const char*> staffsPutUp;
+};
+
+void PrintTo(const StaffChangeCase& c, std::ostream* out) {
+  *out << c.what;
+}
+
+std::vector<std::string> repeated(const std::string& name, int times) {
+  return std::vector<std::string>(times, name);
+}
+
+std::vector<std::string> joined(std::vector<std::string> first,
+                                const std::vector<std::string>& then) {
+  first.insert(first.end(), then.begin(), then.end());
+  return first;
+}
+
+class StaffChanges : public NoteDisplayTest,
+                     public ::testing::WithParamInterface<StaffChangeCase> {};
+
+TEST_P(StaffChanges, PutUpAStaffOnlyWhenItDiffersFromTheOneUp) {
+  for (const std::string& name : GetParam().shown) {
+    display.ShowNote(name);
+  }
+  std::vector<Picture> expected;
+  for (const char* staff : GetParam().staffsPutUp) {
+    expected.push_back(decoded(staff));
+  }
+  EXPECT_EQ(slots.staffs, expected);
+}
+
+// "lha1" and "rhg6" have no pictures; the others have.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StaffChanges,
+    ::testing::Values(
+        StaffChangeCase{
+            "a missing candidate offered again and again", repeated("lha1", 1000), {"LHSTAFF"}},
+        StaffChangeCase{"notes of one hand, pictured or not",
+                        joined(repeated("rhg6", 50), {"rhc4", "rhg6", "rhd6", "rhc4"}),
+                        {"RHSTAFF"}},
+        StaffChangeCase{"hands alternating, pictured or not",
+                        {"lhc4", "rhc4", "lha1", "rhg6", "lhc3", "lhb1", "rhd6"},
+                        {"LHSTAFF", "RHSTAFF", "LHSTAFF", "RHSTAFF", "LHSTAFF", "RHSTAFF"}},
+        StaffChangeCase{"a missing candidate of the other hand, then one of the first",
+                        joined(joined({"lhc4"}, repeated("rhg6", 20)), repeated("lhc4", 20)),
+                        {"LHSTAFF", "RHSTAFF", "LHSTAFF"}}),
+    [](const auto& info) { return testing::TestName(info.param.what); });
 
 TEST(NoteDisplayHolding, StaysAtThreePicturesHoweverManyNotesCome) {
   // Slots that show one picture each, as the window's image controls do.

@@ -10,17 +10,31 @@
 namespace stavello {
 
 NoteDisplay::NoteDisplay(PictureSlots& slots)
-    : FSlots(slots), FRightHandStaff(loadStaff("rhstaff")), FLeftHandStaff(loadStaff("lhstaff")) {}
+    : FSlots(slots), FTrebleStaff(loadStaff("rhstaff")), FBassStaff(loadStaff("lhstaff")) {}
 
-bool NoteDisplay::ShowNote(const NoteName& name) {
+bool NoteDisplay::ShowNote(std::string_view name) {
   // The staff goes up first, even for a candidate that turns out to have no picture; the draw
   // loop keeps going until one has, so the staff ends up matching the note shown.
-  FSlots.showStaff(HandOf(name) == Hand::Left ? FLeftHandStaff : FRightHandStaff);
+  showStaff(staffOf(name));
   const bool found = LoadJPEGResource(name, FNoteImage);
   if (found) {
     FSlots.showNote(*FNoteImage);
   }
   return found;
+}
+
+void NoteDisplay::showStaff(Staff staff) {
+  // While the draw loop waits for the clock it offers the same candidate over and over; each
+  // slot copies what it is given, so a staff already up is not given again.
+  if (FStaffShown == staff) {
+    return;
+  }
+  FSlots.showStaff(staff == Staff::Bass ? FBassStaff : FTrebleStaff);
+  FStaffShown = staff;
+}
+
+NoteDisplay::Staff NoteDisplay::staffOf(std::string_view noteName) {
+  return noteName.starts_with("lh") ? Staff::Bass : Staff::Treble;
 }
 
 Picture NoteDisplay::loadStaff(const char* name) {
