@@ -9,6 +9,8 @@ int main(int argc, char* argv[]) {
   // titles repeat it, as in "Stavello - [Learn Your Notes] - Stavello" for a maximised drill.
   QApplication::setApplicationName(QStringLiteral("Stavello"));
   QApplication::setApplicationVersion(QStringLiteral(STAVELLO_VERSION));
+  // Wayland desktops match the windows with the installed stavello.desktop by this name.
+  QGuiApplication::setDesktopFileName(QStringLiteral("stavello"));
   QApplication::setWindowIcon(stavello::ProgramIcon());
 
   const stavello::SystemClock clock{};

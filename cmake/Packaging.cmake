@@ -1,0 +1,26 @@
+# A Debian package of the program: `cpack -G DEB` in a build tree, or script/package.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME stavello)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})  # all four parts, as the program reports it
+set(CPACK_PACKAGE_VENDOR "The Stavello developers")
+set(CPACK_PACKAGE_CONTACT "Stavello maintainers <maintainers@users.noreply.c-seed-154b8566.example>"
+    CACHE STRING "The package's maintainer")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "learn to read notes on the treble and bass staff")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Stavello trains music students to read notes on the staff. Each drill shows one note at \
+a time on a treble or bass staff, and the student types its letter name before a countdown \
+runs out. A correct answer scores the seconds left; a drill that stops reports the time taken, \
+the notes shown and named, and the score.")
+set(CPACK_PACKAGE_HOMEPAGE_URL ${STAVELLO_HOMEPAGE})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # stavello_<version>_<architecture>.deb
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The libraries the program links are found from the binary. Qt loads its platform plugins and
+# finds its fonts at run time, so those are named here.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core | fonts-liberation2")
+
+include(CPack)
