@@ -124,6 +124,11 @@ bool TfrmLearnYourNotes::ShowNote(const NoteName& name) {
 }
 
 void TfrmLearnYourNotes::setFeedbackColour(Rgb colour) {
+  // The refresh sets white four times a second; only a change is worth the palette's work.
+  if (colour == FFeedbackColour) {
+    return;
+  }
+  FFeedbackColour = colour;
   setBackground(gbNoteEntry, QColor(colour.red, colour.green, colour.blue));
 }
 
@@ -249,9 +254,10 @@ void TfrmLearnYourNotes::createControls() {
   tmrRefresh->setObjectName(QStringLiteral("tmrRefresh"));
   tmrNotes->setInterval(1000);
   tmrRefresh->setInterval(250);
-  for (QTimer* timer : {tmrNotes, tmrRefresh}) {
-    timer->setTimerType(Qt::PreciseTimer);  // so that a second of countdown lasts a second
-  }
+  // A second of countdown lasts a second. The refresh may run a few milliseconds early or late,
+  // which lets the event loop serve the refreshes of several windows in one wake-up.
+  tmrNotes->setTimerType(Qt::PreciseTimer);
+  tmrRefresh->setTimerType(Qt::CoarseTimer);
 }
 
 void TfrmLearnYourNotes::createDifficultyStage() {
@@ -280,6 +286,8 @@ void TfrmLearnYourNotes::createProgressStage() {
   lblCountdown = placeNumber(gbCountdown, "lblCountdown", {24, 20, 25, 24}, "5");
   gbNoteEntry =
       place<QGroupBox>(pnlProgress, "gbNoteEntry", {88, 8, 113, 65}, QStringLiteral("NOTE:"));
+  setBackground(gbNoteEntry,
+                QColor(FFeedbackColour.red, FFeedbackColour.green, FFeedbackColour.blue));
   edtNote = place<QLineEdit>(gbNoteEntry, "edtNote", {8, 24, 97, 21});
   edtNote->setAccessibleName(gbNoteEntry->title());
   gbScore =

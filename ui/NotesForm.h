@@ -96,6 +96,7 @@ class TfrmLearnYourNotes final : public QMdiSubWindow, public DrillWindow, publi
   QTimer* tmrNotes = nullptr;
   QTimer* tmrRefresh = nullptr;
 
+  Rgb FFeedbackColour = White;
   std::optional<NoteDisplay> FNoteDisplay;
   Drill FDrill;
 };

@@ -201,7 +201,6 @@ void NotesFormTest::timersAreSetUpStoppedAndRunning() {
   QCOMPARE(refresh->interval(), 250);
   QVERIFY(refresh->isActive());
   QCOMPARE(notes->timerType(), Qt::PreciseTimer);
-  QCOMPARE(refresh->timerType(), Qt::PreciseTimer);
 }
 
 void NotesFormTest::sliderShowsItsLevelAndStaysWithinOneToTen() {

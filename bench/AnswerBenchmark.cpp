@@ -1,0 +1,91 @@
+// What one whole answer costs in a drill window: from the key event for the right letter to the
+// next note in its slots, with the real picture store and decoder. Runs offscreen.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdint>
+
+#include "Clock.h"
+#include "NotesForm.h"
+
+namespace {
+
+// Alternates between a reading that draws "lhe3" and one that draws "rhc4", so every answer
+// brings a note on the other staff: the expected letters run e, c, e, c...
+class AlternatingClock final : public stavello::Clock {
+ public:
+  std::uint32_t utcMillisecondsOfDay() const override {
+    FLeftHand = !FLeftHand;
+    return FLeftHand ? 2 : 16;
+  }
+  stavello::DateTime localNow() const override { return 0.0; }
+
+ private:
+  mutable bool FLeftHand = false;
+};
+
+void typeLetter(QLineEdit& box, char letter) {
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_A + (letter - 'a'), Qt::NoModifier,
+                  QString(QLatin1Char(letter)));
+  QApplication::sendEvent(&box, &press);
+}
+
+enum class Painting { Skipped, Done };
+
+void answer(benchmark::State& state, Painting painting) {
+  const AlternatingClock clock;
+  QMdiArea area;
+  auto* form = new stavello::TfrmLearnYourNotes(clock);
+  area.addSubWindow(form);
+  area.show();
+  form->findChild<QPushButton*>(QStringLiteral("btnStart"))->click();
+  auto* box = form->findChild<QLineEdit*>(QStringLiteral("edtNote"));
+  // No tick may take seconds off, or time a note out, while the answers are measured.
+  form->findChild<QTimer*>(QStringLiteral("tmrNotes"))->stop();
+  QApplication::processEvents();
+
+  char expected = 'e';
+  for (auto _ : state) {
+    typeLetter(*box, expected);
+    if (painting == Painting::Done) {
+      QApplication::processEvents();
+    }
+    expected = expected == 'e' ? 'c' : 'e';
+  }
+  // Every answer must have been right: each scored the five seconds of level 5.
+  QMetaObject::invokeMethod(form->findChild<QTimer*>(QStringLiteral("tmrRefresh")), "timeout");
+  const auto score = form->findChild<QLabel*>(QStringLiteral("lblScore"))->text().toLongLong();
+  if (score != 5 * static_cast<long long>(state.iterations())) {
+    state.SkipWithError("an answer was not taken as right");
+  }
+}
+
+void RightAnswerToNextNote(benchmark::State& state) {
+  answer(state, Painting::Skipped);
+}
+BENCHMARK(RightAnswerToNextNote);
+
+void RightAnswerToNextNotePainted(benchmark::State& state) {
+  answer(state, Painting::Done);
+}
+BENCHMARK(RightAnswerToNextNotePainted);
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  benchmark::Initialize(&argc, argv);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  QApplication application(argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
