@@ -106,5 +106,57 @@ INSTANTIATE_TEST_SUITE_P(
                                   firstBytes("RHC5", RhcFiveSize - 2), JWRN_JPEG_EOF}),
     [](const auto& info) { return testing::TestName(info.param.what); });
 
+// ---- Claimed size ----------------------------------------------------------------------------
+
+// The entry's bytes with its frame header claiming another size. The scan data stays that of
+// the real picture, so a size that is not refused runs out of data long before its last row.
+std::vector<std::uint8_t> claimingSize(const char* name, int width, int height) {
+  std::vector<std::uint8_t> bytes = entryBytes(name);
+  // Each marker segment after the start of image gives its length after the marker.
+  std::size_t at = 2;
+  while (bytes.at(at + 1) != 0xC0) {
+    at += 2 + (std::size_t{bytes.at(at + 2)} << 8 | bytes.at(at + 3));
+  }
+  bytes.at(at + 5) = static_cast<std::uint8_t>(height >> 8);
+  bytes.at(at + 6) = static_cast<std::uint8_t>(height & 0xFF);
+  bytes.at(at + 7) = static_cast<std::uint8_t>(width >> 8);
+  bytes.at(at + 8) = static_cast<std::uint8_t>(width & 0xFF);
+  return bytes;
+}
+
+struct ClaimedSizeCase {
+  const char* what;
+  int width;
+  int height;
+  int messageCode;
+};
+
+void PrintTo(const ClaimedSizeCase& c, std::ostream* out) {
+  *out << c.what;
+}
+
+class ClaimedSize : public ::testing::TestWithParam<ClaimedSizeCase> {};
+
+// A header that claims too big a picture is refused before the decoder allocates for it; one
+// just within the limit is decoded until its data runs out.
+TEST_P(ClaimedSize, IsRefusedBeyondTheLimitAndDecodedWithinIt) {
+  const ClaimedSizeCase& c = GetParam();
+  try {
+    DecodeJpeg(claimingSize("RHSTAFF", c.width, c.height));
+    FAIL() << "a picture without enough data decoded";
+  } catch (const PictureError& error) {
+    EXPECT_EQ(std::string(error.what()), "JPEG error #" + std::to_string(c.messageCode));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClaimedSize,
+    ::testing::Values(
+        ClaimedSizeCase{"just within the limit", MaxPictureSide, MaxPictureSide, JWRN_HIT_MARKER},
+        ClaimedSizeCase{"one pixel too wide", MaxPictureSide + 1, 100, JERR_IMAGE_TOO_BIG},
+        ClaimedSizeCase{"one pixel too tall", 73, MaxPictureSide + 1, JERR_IMAGE_TOO_BIG},
+        ClaimedSizeCase{"30000 a side", 30000, 30000, JERR_IMAGE_TOO_BIG}),
+    [](const auto& info) { return testing::TestName(info.param.what); });
+
 }  // namespace
 }  // namespace stavello
