@@ -6,6 +6,7 @@
 #include <jerror.h>  // the message codes
 // clang-format on
 
+#include <cstdlib>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -157,6 +158,64 @@ INSTANTIATE_TEST_SUITE_P(
         ClaimedSizeCase{"one pixel too tall", 73, MaxPictureSide + 1, JERR_IMAGE_TOO_BIG},
         ClaimedSizeCase{"30000 a side", 30000, 30000, JERR_IMAGE_TOO_BIG}),
     [](const auto& info) { return testing::TestName(info.param.what); });
+
+// ---- Greyscale -------------------------------------------------------------------------------
+
+// A small greyscale picture, shaded so that no two neighbours along a row are alike.
+constexpr int GreyWidth = 13;
+constexpr int GreyHeight = 7;
+
+int greyLevel(int x, int y) {
+  return 40 + 12 * x + 6 * y;
+}
+
+// Encoded here rather than kept as a file, so the fixture shows what it holds. The settings are
+// fixed and valid, so libjpeg's default error handler, which ends the program, never runs.
+std::vector<std::uint8_t> greyscaleJpeg() {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* encoded = nullptr;
+  unsigned long encodedSize = 0;
+  jpeg_mem_dest(&info, &encoded, &encodedSize);
+  info.image_width = GreyWidth;
+  info.image_height = GreyHeight;
+  info.input_components = 1;
+  info.in_color_space = JCS_GRAYSCALE;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 100, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<JSAMPLE> row(GreyWidth);
+  while (info.next_scanline < info.image_height) {
+    for (int x = 0; x < GreyWidth; ++x) {
+      row[x] = static_cast<JSAMPLE>(greyLevel(x, static_cast<int>(info.next_scanline)));
+    }
+    JSAMPROW rows[] = {row.data()};
+    jpeg_write_scanlines(&info, rows, 1);
+  }
+  jpeg_finish_compress(&info);
+  std::vector<std::uint8_t> bytes(encoded, encoded + encodedSize);
+  jpeg_destroy_compress(&info);
+  std::free(encoded);
+  return bytes;
+}
+
+TEST(Greyscale, DecodesToRgbWithEqualChannels) {
+  const Picture picture = DecodeJpeg(greyscaleJpeg());
+  ASSERT_EQ(picture.width, GreyWidth);
+  ASSERT_EQ(picture.height, GreyHeight);
+  ASSERT_EQ(picture.rgb.size(), std::size_t{GreyWidth} * GreyHeight * 3);
+  for (int y = 0; y < GreyHeight; ++y) {
+    for (int x = 0; x < GreyWidth; ++x) {
+      const std::uint8_t* rgb = picture.pixel(x, y);
+      EXPECT_TRUE(rgb[0] == rgb[1] && rgb[1] == rgb[2])
+          << "(" << x << ", " << y << ") is " << +rgb[0] << ", " << +rgb[1] << ", " << +rgb[2];
+      // Quality 100 still rounds; a level or two either way is the encoder's, not a fault.
+      EXPECT_NEAR(rgb[0], greyLevel(x, y), 2) << "(" << x << ", " << y << ")";
+    }
+  }
+}
 
 }  // namespace
 }  // namespace stavello
