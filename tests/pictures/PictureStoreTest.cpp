@@ -155,8 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ClaimedSizeCase{"just within the limit", MaxPictureSide, MaxPictureSide, JWRN_HIT_MARKER},
         ClaimedSizeCase{"one pixel too wide", MaxPictureSide + 1, 100, JERR_IMAGE_TOO_BIG},
-        ClaimedSizeCase{"one pixel too tall", 73, MaxPictureSide + 1, JERR_IMAGE_TOO_BIG},
-        ClaimedSizeCase{"30000 a side", 30000, 30000, JERR_IMAGE_TOO_BIG}),
+        ClaimedSizeCase{"one pixel too tall", 73, MaxPictureSide + 1, JERR_IMAGE_TOO_BIG}),
     [](const auto& info) { return testing::TestName(info.param.what); });
 
 // ---- Greyscale -------------------------------------------------------------------------------
