@@ -3,6 +3,7 @@
 // clang-format off
 #include <cstdio>  // jpeglib.h needs FILE and size_t declared first
 #include <jpeglib.h>
+#include <jerror.h>  // the message codes, and ERREXIT to raise one
 // clang-format on
 
 #include <csetjmp>
@@ -55,6 +56,11 @@ int decodeInto(jpeg_decompress_struct& info, ErrorManager& errors,
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&info, TRUE);
+  // Refused through the library's own error path, so the failure reads like any other.
+  constexpr auto maxSide = static_cast<JDIMENSION>(MaxPictureSide);
+  if (info.image_width > maxSide || info.image_height > maxSide) {
+    ERREXIT1(&info, JERR_IMAGE_TOO_BIG, MaxPictureSide);
+  }
   info.out_color_space = JCS_RGB;
   jpeg_start_decompress(&info);
   picture.width = static_cast<int>(info.output_width);

@@ -6,6 +6,7 @@
 #include <jerror.h>  // the message codes
 // clang-format on
 
+#include <cstdlib>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -105,6 +106,115 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"missing only its end marker",
                                   firstBytes("RHC5", RhcFiveSize - 2), JWRN_JPEG_EOF}),
     [](const auto& info) { return testing::TestName(info.param.what); });
+
+// ---- Claimed size ----------------------------------------------------------------------------
+
+// The entry's bytes with its frame header claiming another size. The scan data stays that of
+// the real picture, so a size that is not refused runs out of data long before its last row.
+std::vector<std::uint8_t> claimingSize(const char* name, int width, int height) {
+  std::vector<std::uint8_t> bytes = entryBytes(name);
+  // Each marker segment after the start of image gives its length after the marker.
+  std::size_t at = 2;
+  while (bytes.at(at + 1) != 0xC0) {
+    at += 2 + (std::size_t{bytes.at(at + 2)} << 8 | bytes.at(at + 3));
+  }
+  bytes.at(at + 5) = static_cast<std::uint8_t>(height >> 8);
+  bytes.at(at + 6) = static_cast<std::uint8_t>(height & 0xFF);
+  bytes.at(at + 7) = static_cast<std::uint8_t>(width >> 8);
+  bytes.at(at + 8) = static_cast<std::uint8_t>(width & 0xFF);
+  return bytes;
+}
+
+struct ClaimedSizeCase {
+  const char* what;
+  int width;
+  int height;
+  int messageCode;
+};
+
+void PrintTo(const ClaimedSizeCase& c, std::ostream* out) {
+  *out << c.what;
+}
+
+class ClaimedSize : public ::testing::TestWithParam<ClaimedSizeCase> {};
+
+// A header that claims too big a picture is refused before the decoder allocates for it; one
+// just within the limit is decoded until its data runs out.
+TEST_P(ClaimedSize, IsRefusedBeyondTheLimitAndDecodedWithinIt) {
+  const ClaimedSizeCase& c = GetParam();
+  try {
+    DecodeJpeg(claimingSize("RHSTAFF", c.width, c.height));
+    FAIL() << "a picture without enough data decoded";
+  } catch (const PictureError& error) {
+    EXPECT_EQ(std::string(error.what()), "JPEG error #" + std::to_string(c.messageCode));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClaimedSize,
+    ::testing::Values(
+        ClaimedSizeCase{"just within the limit", MaxPictureSide, MaxPictureSide, JWRN_HIT_MARKER},
+        ClaimedSizeCase{"one pixel too wide", MaxPictureSide + 1, 100, JERR_IMAGE_TOO_BIG},
+        ClaimedSizeCase{"one pixel too tall", 73, MaxPictureSide + 1, JERR_IMAGE_TOO_BIG}),
+    [](const auto& info) { return testing::TestName(info.param.what); });
+
+// ---- Greyscale -------------------------------------------------------------------------------
+
+// A small greyscale picture, shaded so that no two neighbours along a row are alike.
+constexpr int GreyWidth = 13;
+constexpr int GreyHeight = 7;
+
+int greyLevel(int x, int y) {
+  return 40 + 12 * x + 6 * y;
+}
+
+// Encoded here rather than kept as a file, so the fixture shows what it holds. The settings are
+// fixed and valid, so libjpeg's default error handler, which ends the program, never runs.
+std::vector<std::uint8_t> greyscaleJpeg() {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* encoded = nullptr;
+  unsigned long encodedSize = 0;
+  jpeg_mem_dest(&info, &encoded, &encodedSize);
+  info.image_width = GreyWidth;
+  info.image_height = GreyHeight;
+  info.input_components = 1;
+  info.in_color_space = JCS_GRAYSCALE;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 100, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<JSAMPLE> row(GreyWidth);
+  while (info.next_scanline < info.image_height) {
+    for (int x = 0; x < GreyWidth; ++x) {
+      row[x] = static_cast<JSAMPLE>(greyLevel(x, static_cast<int>(info.next_scanline)));
+    }
+    JSAMPROW rows[] = {row.data()};
+    jpeg_write_scanlines(&info, rows, 1);
+  }
+  jpeg_finish_compress(&info);
+  std::vector<std::uint8_t> bytes(encoded, encoded + encodedSize);
+  jpeg_destroy_compress(&info);
+  std::free(encoded);
+  return bytes;
+}
+
+TEST(Greyscale, DecodesToRgbWithEqualChannels) {
+  const Picture picture = DecodeJpeg(greyscaleJpeg());
+  ASSERT_EQ(picture.width, GreyWidth);
+  ASSERT_EQ(picture.height, GreyHeight);
+  ASSERT_EQ(picture.rgb.size(), std::size_t{GreyWidth} * GreyHeight * 3);
+  for (int y = 0; y < GreyHeight; ++y) {
+    for (int x = 0; x < GreyWidth; ++x) {
+      const std::uint8_t* rgb = picture.pixel(x, y);
+      EXPECT_TRUE(rgb[0] == rgb[1] && rgb[1] == rgb[2])
+          << "(" << x << ", " << y << ") is " << +rgb[0] << ", " << +rgb[1] << ", " << +rgb[2];
+      // Quality 100 still rounds; a level or two either way is the encoder's, not a fault.
+      EXPECT_NEAR(rgb[0], greyLevel(x, y), 2) << "(" << x << ", " << y << ")";
+    }
+  }
+}
 
 }  // namespace
 }  // namespace stavello

@@ -1,0 +1,132 @@
+// libFuzzer's entry for the picture path: a name looked up in the store and loaded into a slot,
+// and JPEG data decoded into another. Whatever the bytes, the process must go on: a picture that
+// does not decode ends as a PictureError "JPEG error #N" with a real libjpeg message code, and
+// the slot it was meant for keeps the picture it held. Anything else aborts, which libFuzzer
+// reports as a crash and keeps the input.
+
+// clang-format off
+#include <cstdio>  // jpeglib.h needs FILE and size_t declared first
+#include <jpeglib.h>
+#include <jerror.h>  // the message codes
+// clang-format on
+
+#include <cctype>
+#include <charconv>
+#include <cstdint>
+#include <cstdlib>
+#include <exception>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "FuzzInput.h"
+#include "JpegDecoder.h"
+#include "LoadJPEGResource.h"
+#include "PictureError.h"
+#include "PictureStore.h"
+
+namespace stavello::fuzz {
+namespace {
+
+[[noreturn]] void fail(std::string_view what, std::string_view detail = {}) {
+  std::fprintf(stderr, "picture_fuzzer: %.*s: \"%.*s\"\n", static_cast<int>(what.size()),
+               what.data(), static_cast<int>(detail.size()), detail.data());
+  std::abort();
+}
+
+// What a slot holds before each attempt, so that a failed one can be seen to leave it alone.
+const Picture& heldPicture() {
+  static const Picture held = DecodeJpeg(FindStoreEntry("RHSTAFF")->bytes);
+  return held;
+}
+
+// "JPEG error #N" with N one of libjpeg's message codes, and nothing else.
+bool isJpegErrorMessage(std::string_view message) {
+  constexpr std::string_view prefix = "JPEG error #";
+  if (!message.starts_with(prefix) || message.size() == prefix.size() ||
+      message[prefix.size()] == '0') {
+    return false;
+  }
+  int code = 0;
+  const char* end = message.data() + message.size();
+  const auto [stop, error] = std::from_chars(message.data() + prefix.size(), end, code);
+  return error == std::errc{} && stop == end && code > JMSG_NOMESSAGE && code < JMSG_LASTMSGCODE;
+}
+
+void checkDecodedPicture(const Picture& picture) {
+  if (picture.width <= 0 || picture.width > MaxPictureSide || picture.height <= 0 ||
+      picture.height > MaxPictureSide) {
+    fail("a decoded picture has a size out of bounds");
+  }
+  if (picture.rgb.size() != static_cast<std::size_t>(picture.width) * picture.height * 3) {
+    fail("a decoded picture's pixels do not fill its size");
+  }
+}
+
+// The entry the store should find, worked out apart from the store's own comparison.
+const StoreEntry* entryNamedIgnoringCase(std::string_view name) {
+  for (const StoreEntry& entry : StoreEntries()) {
+    bool same = entry.name.size() == name.size();
+    for (std::size_t i = 0; same && i < name.size(); ++i) {
+      same = std::toupper(static_cast<unsigned char>(name[i])) ==
+             static_cast<unsigned char>(entry.name[i]);
+    }
+    if (same) {
+      return &entry;
+    }
+  }
+  return nullptr;
+}
+
+void checkLookupAndLoad(std::string_view name) {
+  const StoreEntry* entry = FindStoreEntry(name);
+  if (entry != entryNamedIgnoringCase(name)) {
+    fail("the store found the wrong entry for", name);
+  }
+  std::optional<Picture> slot = heldPicture();
+  const bool loaded = LoadJPEGResource(name, slot);
+  if (loaded != (entry != nullptr)) {
+    fail("loading disagrees with the lookup for", name);
+  }
+  if (!slot.has_value()) {
+    fail("loading emptied the slot for", name);
+  }
+  if (loaded) {
+    checkDecodedPicture(*slot);
+  } else if (*slot != heldPicture()) {
+    fail("a name without a picture changed the slot", name);
+  }
+}
+
+void checkDecode(std::span<const std::uint8_t> jpeg) {
+  std::optional<Picture> slot = heldPicture();
+  try {
+    slot = DecodeJpeg(jpeg);
+  } catch (const PictureError& error) {
+    if (!isJpegErrorMessage(error.what())) {
+      fail("a picture error without a JPEG message code", error.what());
+    }
+    if (!slot.has_value() || *slot != heldPicture()) {
+      fail("a picture that did not decode changed the slot");
+    }
+    return;
+  }
+  checkDecodedPicture(*slot);
+}
+
+}  // namespace
+}  // namespace stavello::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  namespace fuzz = stavello::fuzz;
+  const fuzz::FuzzInput input = fuzz::SplitFuzzInput({data, size});
+  try {
+    fuzz::checkLookupAndLoad(input.name);
+    fuzz::checkDecode(input.jpeg);
+  } catch (const std::exception& error) {
+    fuzz::fail("an exception other than the decoder's", error.what());
+  } catch (...) {
+    fuzz::fail("an exception of no standard type");
+  }
+  return 0;
+}
