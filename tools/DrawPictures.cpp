@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csetjmp>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -112,37 +113,30 @@ class Canvas {
   std::vector<float> FPixels;
 };
 
+// The engraving font, open for as long as this lives.
 class EngravingFont {
  public:
   explicit EngravingFont(const std::string& path) {
-    if (FT_Init_FreeType(&FLibrary) != 0 || FT_New_Face(FLibrary, path.c_str(), 0, &FFace) != 0) {
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) {
+      throw std::runtime_error("cannot start FreeType");
+    }
+    FLibrary.reset(library);  // released however the face fares
+    FT_Face face = nullptr;
+    if (FT_New_Face(FLibrary.get(), path.c_str(), 0, &face) != 0) {
       throw std::runtime_error("cannot open the font " + path);
     }
+    FFace.reset(face);
   }
-  ~EngravingFont() {
-    FT_Done_Face(FFace);
-    FT_Done_FreeType(FLibrary);
-  }
-  EngravingFont(const EngravingFont&) = delete;
-  EngravingFont& operator=(const EngravingFont&) = delete;
 
   // Draws a glyph, found by its name, with its origin at (x, y): continuous picture
   // coordinates, y growing downwards, whole numbers on pixel corners.
   void draw(Canvas& canvas, const char* name, double pixelSize, double x, double y,
             Colour colour) const {
-    const FT_UInt index = FT_Get_Name_Index(FFace, const_cast<FT_String*>(name));
-    if (index == 0) {
-      throw std::runtime_error(std::string("the font has no glyph ") + name);
-    }
-    FT_Set_Char_Size(FFace, 0, std::lround(pixelSize * 64), 72, 72);
     const double baseX = std::floor(x);
     const double baseY = std::floor(y);
     FT_Vector shift{std::lround((x - baseX) * 64), -std::lround((y - baseY) * 64)};
-    FT_Set_Transform(FFace, nullptr, &shift);
-    if (FT_Load_Glyph(FFace, index, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) != 0) {
-      throw std::runtime_error(std::string("cannot render ") + name);
-    }
-    const FT_GlyphSlot slot = FFace->glyph;
+    const FT_GlyphSlot slot = load(name, pixelSize, &shift, FT_LOAD_NO_HINTING | FT_LOAD_RENDER);
     const FT_Bitmap& bitmap = slot->bitmap;
     for (unsigned row = 0; row < bitmap.rows; ++row) {
       for (unsigned column = 0; column < bitmap.width; ++column) {
@@ -154,22 +148,56 @@ class EngravingFont {
   }
 
  private:
-  FT_Library FLibrary = nullptr;
-  FT_Face FFace = nullptr;
+  struct LibraryRelease {
+    void operator()(FT_Library library) const { FT_Done_FreeType(library); }
+  };
+  struct FaceRelease {
+    void operator()(FT_Face face) const { FT_Done_Face(face); }
+  };
+
+  FT_GlyphSlot load(const char* name, double pixelSize, FT_Vector* shift, FT_Int32 flags) const {
+    const FT_UInt index = FT_Get_Name_Index(FFace.get(), const_cast<FT_String*>(name));
+    if (index == 0) {
+      throw std::runtime_error(std::string("the font has no glyph ") + name);
+    }
+    FT_Set_Char_Size(FFace.get(), 0, std::lround(pixelSize * 64), 72, 72);
+    FT_Set_Transform(FFace.get(), nullptr, shift);
+    if (FT_Load_Glyph(FFace.get(), index, flags) != 0) {
+      throw std::runtime_error(std::string("cannot render ") + name);
+    }
+    return FFace->glyph;
+  }
+
+  // The face goes before the library it came from.
+  std::unique_ptr<FT_LibraryRec_, LibraryRelease> FLibrary;
+  std::unique_ptr<FT_FaceRec_, FaceRelease> FFace;
 };
 
-void writeJpeg(const Canvas& canvas, const std::filesystem::path& path) {
-  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
-  if (!file) {
-    throw std::runtime_error("cannot write " + path.string());
+// libjpeg's default error handler ends the process. This one jumps back to compressInto with
+// the library's message, for writeJpeg to throw once the compressor is destroyed.
+struct CompressErrors {
+  jpeg_error_mgr library;  // first, so the library's pointer to it is a pointer to us
+  std::jmp_buf recovery;
+  char message[JMSG_LENGTH_MAX] = "";
+};
+
+[[noreturn]] void leaveCompressor(j_common_ptr info) {
+  auto* errors = reinterpret_cast<CompressErrors*>(info->err);
+  errors->library.format_message(info, errors->message);
+  std::longjmp(errors->recovery, 1);
+}
+
+// Every library call sits behind the setjmp here, and nothing in this frame needs destroying,
+// so the jump back over it is safe. Returns whether the file was written.
+bool compressInto(jpeg_compress_struct& info, CompressErrors& errors, FILE* file, int width,
+                  int height, std::vector<unsigned char>& rgb) {
+  if (setjmp(errors.recovery) != 0) {
+    return false;
   }
-  jpeg_compress_struct info{};
-  jpeg_error_mgr errors{};
-  info.err = jpeg_std_error(&errors);
   jpeg_create_compress(&info);
-  jpeg_stdio_dest(&info, file.get());
-  info.image_width = canvas.width();
-  info.image_height = canvas.height();
+  jpeg_stdio_dest(&info, file);
+  info.image_width = width;
+  info.image_height = height;
   info.input_components = 3;
   info.in_color_space = JCS_RGB;
   jpeg_set_defaults(&info);
@@ -180,13 +208,30 @@ void writeJpeg(const Canvas& canvas, const std::filesystem::path& path) {
     info.comp_info[c].v_samp_factor = 1;
   }
   jpeg_start_compress(&info, TRUE);
-  std::vector<unsigned char> rgb = canvas.bytes(3);
   while (info.next_scanline < info.image_height) {
-    JSAMPROW row = &rgb[std::size_t(info.next_scanline) * canvas.width() * 3];
+    JSAMPROW row = &rgb[std::size_t(info.next_scanline) * width * 3];
     jpeg_write_scanlines(&info, &row, 1);
   }
   jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
+  return true;
+}
+
+void writeJpeg(const Canvas& canvas, const std::filesystem::path& path) {
+  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
+  if (!file) {
+    throw std::runtime_error("cannot write " + path.string());
+  }
+  std::vector<unsigned char> rgb = canvas.bytes(3);
+  CompressErrors errors;
+  jpeg_compress_struct info{};
+  info.err = jpeg_std_error(&errors.library);
+  errors.library.error_exit = leaveCompressor;
+  const bool written =
+      compressInto(info, errors, file.get(), canvas.width(), canvas.height(), rgb);
+  jpeg_destroy_compress(&info);  // safe on a compressor that was never created
+  if (!written) {
+    throw std::runtime_error("cannot write " + path.string() + ": " + errors.message);
+  }
 }
 
 void writePng(const Canvas& canvas, const std::filesystem::path& path) {
