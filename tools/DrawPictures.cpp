@@ -610,7 +610,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path images = root / "ui" / "images";
     std::filesystem::create_directories(images);
     writePng(toolbarGlyph(font), images / "notes.png");
-    for (const int size : {32, 256}) {
+    for (const int size : {32, 48, 64, 128, 256}) {
       writePng(programIcon(font, size), images / ("stavello-" + std::to_string(size) + ".png"));
     }
   } catch (const std::exception& error) {
