@@ -5,8 +5,8 @@
 
 namespace stavello {
 
-bool LoadJPEGResource(std::string_view name, std::optional<Picture>& slot) {
-  const StoreEntry* entry = FindStoreEntry(name);
+bool LoadJPEGResource(std::string_view name, std::optional<Picture>& slot, PictureScale scale) {
+  const StoreEntry* entry = FindStoreEntry(name, scale);
   if (entry == nullptr) {
     return false;
   }

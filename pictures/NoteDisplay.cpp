@@ -9,14 +9,17 @@
 
 namespace stavello {
 
-NoteDisplay::NoteDisplay(PictureSlots& slots)
-    : FSlots(slots), FTrebleStaff(loadStaff("rhstaff")), FBassStaff(loadStaff("lhstaff")) {}
+NoteDisplay::NoteDisplay(PictureSlots& slots, PictureScale scale)
+    : FSlots(slots),
+      FScale(scale),
+      FTrebleStaff(loadStaff("rhstaff", scale)),
+      FBassStaff(loadStaff("lhstaff", scale)) {}
 
 bool NoteDisplay::ShowNote(std::string_view name) {
   // The staff goes up first, even for a candidate that turns out to have no picture; the draw
   // loop keeps going until one has, so the staff ends up matching the note shown.
   showStaff(staffOf(name));
-  const bool found = LoadJPEGResource(name, FNoteImage);
+  const bool found = LoadJPEGResource(name, FNoteImage, FScale);
   if (found) {
     FSlots.showNote(*FNoteImage);
   }
@@ -37,9 +40,9 @@ NoteDisplay::Staff NoteDisplay::staffOf(std::string_view noteName) {
   return noteName.starts_with("lh") ? Staff::Bass : Staff::Treble;
 }
 
-Picture NoteDisplay::loadStaff(const char* name) {
+Picture NoteDisplay::loadStaff(const char* name, PictureScale scale) {
   std::optional<Picture> staff;
-  if (!LoadJPEGResource(name, staff)) {
+  if (!LoadJPEGResource(name, staff, scale)) {
     throw PictureError(std::string("There is no picture named ") + name);
   }
   return std::move(*staff);

@@ -16,8 +16,8 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-const StoreEntry* FindStoreEntry(std::string_view name) {
-  const auto entries = StoreEntries();
+const StoreEntry* FindStoreEntry(std::string_view name, PictureScale scale) {
+  const auto entries = StoreEntries(scale);
   const auto found = std::ranges::find_if(
       entries, [name](const StoreEntry& entry) { return sameIgnoringCase(entry.name, name); });
   return found == entries.end() ? nullptr : &*found;

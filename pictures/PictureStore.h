@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "PictureScale.h"
+
 namespace stavello {
 
 // One picture built into the program: its name in upper case and the bytes of a JPEG file.
@@ -12,10 +14,11 @@ struct StoreEntry {
   std::span<const std::uint8_t> bytes;
 };
 
-// Every entry: the two staffs, the 38 notes named like "LHC4", and two stretches of staff.
-std::span<const StoreEntry> StoreEntries();
+// Every entry at that scale: the two staffs, the 38 notes named like "LHC4", and two stretches
+// of staff. Both scales hold the same names in the same order.
+std::span<const StoreEntry> StoreEntries(PictureScale scale = PictureScale::Single);
 
-// The entry of that name, ignoring ASCII case, or nullptr.
-const StoreEntry* FindStoreEntry(std::string_view name);
+// The entry of that name at that scale, ignoring ASCII case, or nullptr.
+const StoreEntry* FindStoreEntry(std::string_view name, PictureScale scale = PictureScale::Single);
 
 }  // namespace stavello

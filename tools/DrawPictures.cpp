@@ -1,7 +1,8 @@
 // Draws Stavello's pictures: the two staffs, the 38 notes and two staff stretches as JPEG files,
-// and the toolbar glyph and program icons as PNG files. Clefs, the common-time sign, note heads
-// and flags come from the Emmentaler engraving font; staff lines, ledger lines and stems are
-// drawn on whole pixels so they stay crisp.
+// at the size the window lays them out in and at twice that size for screens with more device
+// pixels, and the toolbar glyph and program icons as PNG files. Clefs, the common-time sign,
+// note heads and flags come from the Emmentaler engraving font; staff lines, ledger lines and
+// stems are drawn on whole pixels so they stay crisp.
 //
 //   DrawPictures <font.otf> <repository root>
 #include <ft2build.h>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csetjmp>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -112,37 +114,30 @@ class Canvas {
   std::vector<float> FPixels;
 };
 
+// The engraving font, open for as long as this lives.
 class EngravingFont {
  public:
   explicit EngravingFont(const std::string& path) {
-    if (FT_Init_FreeType(&FLibrary) != 0 || FT_New_Face(FLibrary, path.c_str(), 0, &FFace) != 0) {
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) {
+      throw std::runtime_error("cannot start FreeType");
+    }
+    FLibrary.reset(library);  // released however the face fares
+    FT_Face face = nullptr;
+    if (FT_New_Face(FLibrary.get(), path.c_str(), 0, &face) != 0) {
       throw std::runtime_error("cannot open the font " + path);
     }
+    FFace.reset(face);
   }
-  ~EngravingFont() {
-    FT_Done_Face(FFace);
-    FT_Done_FreeType(FLibrary);
-  }
-  EngravingFont(const EngravingFont&) = delete;
-  EngravingFont& operator=(const EngravingFont&) = delete;
 
   // Draws a glyph, found by its name, with its origin at (x, y): continuous picture
   // coordinates, y growing downwards, whole numbers on pixel corners.
   void draw(Canvas& canvas, const char* name, double pixelSize, double x, double y,
             Colour colour) const {
-    const FT_UInt index = FT_Get_Name_Index(FFace, const_cast<FT_String*>(name));
-    if (index == 0) {
-      throw std::runtime_error(std::string("the font has no glyph ") + name);
-    }
-    FT_Set_Char_Size(FFace, 0, std::lround(pixelSize * 64), 72, 72);
     const double baseX = std::floor(x);
     const double baseY = std::floor(y);
     FT_Vector shift{std::lround((x - baseX) * 64), -std::lround((y - baseY) * 64)};
-    FT_Set_Transform(FFace, nullptr, &shift);
-    if (FT_Load_Glyph(FFace, index, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) != 0) {
-      throw std::runtime_error(std::string("cannot render ") + name);
-    }
-    const FT_GlyphSlot slot = FFace->glyph;
+    const FT_GlyphSlot slot = load(name, pixelSize, &shift, FT_LOAD_NO_HINTING | FT_LOAD_RENDER);
     const FT_Bitmap& bitmap = slot->bitmap;
     for (unsigned row = 0; row < bitmap.rows; ++row) {
       for (unsigned column = 0; column < bitmap.width; ++column) {
@@ -153,23 +148,63 @@ class EngravingFont {
     }
   }
 
+  // How far the glyph advances at that size, in pixels, as draw lays it out: in 64ths of a
+  // pixel, unhinted.
+  double advance(const char* name, double pixelSize) const {
+    return load(name, pixelSize, nullptr, FT_LOAD_NO_HINTING)->metrics.horiAdvance / 64.0;
+  }
+
  private:
-  FT_Library FLibrary = nullptr;
-  FT_Face FFace = nullptr;
+  struct LibraryRelease {
+    void operator()(FT_Library library) const { FT_Done_FreeType(library); }
+  };
+  struct FaceRelease {
+    void operator()(FT_Face face) const { FT_Done_Face(face); }
+  };
+
+  FT_GlyphSlot load(const char* name, double pixelSize, FT_Vector* shift, FT_Int32 flags) const {
+    const FT_UInt index = FT_Get_Name_Index(FFace.get(), const_cast<FT_String*>(name));
+    if (index == 0) {
+      throw std::runtime_error(std::string("the font has no glyph ") + name);
+    }
+    FT_Set_Char_Size(FFace.get(), 0, std::lround(pixelSize * 64), 72, 72);
+    FT_Set_Transform(FFace.get(), nullptr, shift);
+    if (FT_Load_Glyph(FFace.get(), index, flags) != 0) {
+      throw std::runtime_error(std::string("cannot render ") + name);
+    }
+    return FFace->glyph;
+  }
+
+  // The face goes before the library it came from.
+  std::unique_ptr<FT_LibraryRec_, LibraryRelease> FLibrary;
+  std::unique_ptr<FT_FaceRec_, FaceRelease> FFace;
 };
 
-void writeJpeg(const Canvas& canvas, const std::filesystem::path& path) {
-  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
-  if (!file) {
-    throw std::runtime_error("cannot write " + path.string());
+// libjpeg's default error handler ends the process. This one jumps back to compressInto with
+// the library's message, for writeJpeg to throw once the compressor is destroyed.
+struct CompressErrors {
+  jpeg_error_mgr library;  // first, so the library's pointer to it is a pointer to us
+  std::jmp_buf recovery;
+  char message[JMSG_LENGTH_MAX] = "";
+};
+
+[[noreturn]] void leaveCompressor(j_common_ptr info) {
+  auto* errors = reinterpret_cast<CompressErrors*>(info->err);
+  errors->library.format_message(info, errors->message);
+  std::longjmp(errors->recovery, 1);
+}
+
+// Every library call sits behind the setjmp here, and nothing in this frame needs destroying,
+// so the jump back over it is safe. Returns whether the file was written.
+bool compressInto(jpeg_compress_struct& info, CompressErrors& errors, FILE* file, int width,
+                  int height, std::vector<unsigned char>& rgb) {
+  if (setjmp(errors.recovery) != 0) {
+    return false;
   }
-  jpeg_compress_struct info{};
-  jpeg_error_mgr errors{};
-  info.err = jpeg_std_error(&errors);
   jpeg_create_compress(&info);
-  jpeg_stdio_dest(&info, file.get());
-  info.image_width = canvas.width();
-  info.image_height = canvas.height();
+  jpeg_stdio_dest(&info, file);
+  info.image_width = width;
+  info.image_height = height;
   info.input_components = 3;
   info.in_color_space = JCS_RGB;
   jpeg_set_defaults(&info);
@@ -180,13 +215,30 @@ void writeJpeg(const Canvas& canvas, const std::filesystem::path& path) {
     info.comp_info[c].v_samp_factor = 1;
   }
   jpeg_start_compress(&info, TRUE);
-  std::vector<unsigned char> rgb = canvas.bytes(3);
   while (info.next_scanline < info.image_height) {
-    JSAMPROW row = &rgb[std::size_t(info.next_scanline) * canvas.width() * 3];
+    JSAMPROW row = &rgb[std::size_t(info.next_scanline) * width * 3];
     jpeg_write_scanlines(&info, &row, 1);
   }
   jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
+  return true;
+}
+
+void writeJpeg(const Canvas& canvas, const std::filesystem::path& path) {
+  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
+  if (!file) {
+    throw std::runtime_error("cannot write " + path.string());
+  }
+  std::vector<unsigned char> rgb = canvas.bytes(3);
+  CompressErrors errors;
+  jpeg_compress_struct info{};
+  info.err = jpeg_std_error(&errors.library);
+  errors.library.error_exit = leaveCompressor;
+  const bool written =
+      compressInto(info, errors, file.get(), canvas.width(), canvas.height(), rgb);
+  jpeg_destroy_compress(&info);  // safe on a compressor that was never created
+  if (!written) {
+    throw std::runtime_error("cannot write " + path.string() + ": " + errors.message);
+  }
 }
 
 void writePng(const Canvas& canvas, const std::filesystem::path& path) {
@@ -201,124 +253,284 @@ void writePng(const Canvas& canvas, const std::filesystem::path& path) {
   }
 }
 
-// ---- The staff -------------------------------------------------------------------------------
+// ---- Scale ------------------------------------------------------------------------------------
 
-constexpr double StaffSpace = 9.0;
-constexpr double FontPixelSize = 4 * StaffSpace;  // the font's em is four staff spaces
+// The window lays the pictures out in logical pixels, and a screen may put more than one device
+// pixel in each. Every picture is drawn once for each set, from the same description.
+struct PictureSet {
+  int factor;          // device pixels to a logical pixel, across and down
+  const char* folder;  // under pictures/
+};
+
+constexpr PictureSet PictureSets[] = {{1, "images"}, {2, "images-2x"}};
+
+// Turns logical positions into device pixels. The engraving is worked out unrounded, and what is
+// drawn on whole pixels (staff lines, ledger lines, stems, the bar line) is rounded only as it
+// becomes pixels: to whole logical pixels, then scaled. So a 2x picture has every row, length
+// and thickness of the 1x one exactly doubled, even where the engraving falls on half a logical
+// pixel. Glyphs are placed at their exact scaled position and rendered at the scaled size, so
+// they gain the finer detail.
+class Grid {
+ public:
+  explicit Grid(int factor) : FFactor(factor) {}
+
+  // The device pixel edge of the logical pixel edge nearest to the position.
+  int edge(double logical) const { return FFactor * static_cast<int>(std::lround(logical)); }
+
+  // A glyph's position or size, not rounded.
+  double exact(double logical) const { return logical * FFactor; }
+
+ private:
+  int FFactor;
+};
+
+// ---- The engraving ---------------------------------------------------------------------------
+
+// The pictures' frame, in logical pixels. The window puts a note beside its staff at these
+// sizes, so the note continues the staff's lines.
 constexpr int PictureHeight = 100;
-constexpr int NoteWidth = 29;
 constexpr int StaffWidth = 73;
+constexpr int NoteWidth = 29;
 constexpr int StretchWidth = 13;
-constexpr int MiddleLineRow = 50;
+constexpr double MiddleLineCentre = 50.5;  // every staff's middle line fills row 50
+constexpr double StaffStart = 5;           // where the staff picture's lines begin
+constexpr double ClefX = StaffStart + 3.5;
+constexpr double TimeSignatureX = StaffStart + 33.5;
+constexpr double HeadCentreX = 14;  // a note's head and ledger lines are centred here
+constexpr double BarLineCentreX = 7;
+constexpr double OpenEndGap = 2;  // the open stretch's lines stop this short of its edge
 
-// One staff's rows, as pixel row indices from the top. Ledger lines are two pixels thick, and
-// the row given is the upper of the two.
-struct StaffRows {
-  int lines[5];            // top to bottom
-  int ledgersAbove[2];     // nearer the staff first
-  int ledgersBelow[2];     // nearer the staff first
+// Within the frame, the engraving is measured in staff spaces of nine logical pixels.
+constexpr double PixelsPerSpace = 9;
+constexpr double logical(double spaces) {
+  return spaces * PixelsPerSpace;
+}
+
+constexpr double LineThickness = 1 / PixelsPerSpace;  // one logical pixel
+constexpr double LedgerThickness = 2 * LineThickness;
+constexpr double StemThickness = 2 * LineThickness;
+constexpr double BarLineThickness = 2 * LineThickness;
+constexpr double LedgerLength = 2;  // centred on the head
+constexpr double StemLength = 3.5;  // from the head's centre
+constexpr double FontSize = 4;      // the font's em is four staff spaces
+
+// One staff, in staff spaces down from the centre of its middle line, each line and ledger line
+// given by its centre. A ledger line is twice as thick as a staff line, so on whole logical
+// pixels it cannot share a staff line's centre: on the treble staff it leans half a line
+// thickness up, on the bass staff half a line thickness down. The bass staff's two upper lines
+// sit a line thickness low. Every note picture of a staff continues these rows.
+struct Staff {
+  double lines[5];         // top to bottom
+  double ledgersAbove[2];  // nearer the staff first
+  double ledgersBelow[2];  // nearer the staff first
   const char* clef;        // the clef glyph
   int clefLineFromBottom;  // the line the clef marks: 2 for G (treble), 4 for F (bass)
   char bottomLineLetter;   // E for treble, G for bass
   int bottomLineOctave;
 };
 
-constexpr StaffRows Treble{{32, 41, 50, 59, 68}, {22, 13}, {76, 85}, "clefs.G", 2, 'e', 4};
-constexpr StaffRows Bass{{33, 42, 50, 59, 68}, {23, 14}, {77, 86}, "clefs.F", 4, 'g', 2};
+constexpr double Lean = LineThickness / 2;
+constexpr Staff Treble{.lines = {-2, -1, 0, 1, 2},
+                       .ledgersAbove = {-3 - Lean, -4 - Lean},
+                       .ledgersBelow = {3 - Lean, 4 - Lean},
+                       .clef = "clefs.G",
+                       .clefLineFromBottom = 2,
+                       .bottomLineLetter = 'e',
+                       .bottomLineOctave = 4};
+constexpr Staff Bass{.lines = {-2 + LineThickness, -1 + LineThickness, 0, 1, 2},
+                     .ledgersAbove = {-3 + Lean, -4 + Lean},
+                     .ledgersBelow = {3 + Lean, 4 + Lean},
+                     .clef = "clefs.F",
+                     .clefLineFromBottom = 4,
+                     .bottomLineLetter = 'g',
+                     .bottomLineOctave = 2};
+
+// Pictures cut shorter than PictureHeight, each with the reason.
+struct ShortPicture {
+  const char* name;
+  int height;  // logical pixels
+  const char* reason;
+};
+
+constexpr ShortPicture ShortPictures[] = {
+    {"LHD4", PictureHeight - 1,
+     "the drill's picture set has always had this note one row short, and the window and its "
+     "tests take each picture's size as it is; the row it lacks is blank"},
+};
+
+int heightOf(const std::string& name) {
+  for (const ShortPicture& picture : ShortPictures) {
+    if (name == picture.name) {
+      return picture.height;
+    }
+  }
+  return PictureHeight;
+}
+
+// A line as drawn: whole logical rows from top up to bottom.
+struct DrawnLine {
+  int top = 0;
+  int bottom = 0;
+
+  double centre() const { return (top + bottom) / 2.0; }
+};
+
+DrawnLine drawnLine(double centre, double thickness) {
+  const double middle = MiddleLineCentre + logical(centre);
+  const double half = logical(thickness) / 2;
+  return {int(std::lround(middle - half)), int(std::lround(middle + half))};
+}
+
+// A staff's lines on whole logical rows. They are rounded as soon as they are placed, because
+// a note's head is placed against the lines as drawn.
+struct StaffRows {
+  DrawnLine lines[5];
+  DrawnLine ledgersAbove[2];
+  DrawnLine ledgersBelow[2];
+};
+
+StaffRows rowsOf(const Staff& staff) {
+  StaffRows rows;
+  for (int line = 0; line < 5; ++line) {
+    rows.lines[line] = drawnLine(staff.lines[line], LineThickness);
+  }
+  for (int ledger = 0; ledger < 2; ++ledger) {
+    rows.ledgersAbove[ledger] = drawnLine(staff.ledgersAbove[ledger], LedgerThickness);
+    rows.ledgersBelow[ledger] = drawnLine(staff.ledgersBelow[ledger], LedgerThickness);
+  }
+  return rows;
+}
+
+// One picture being engraved at one scale, drawn on in logical pixels.
+class Engraving {
+ public:
+  Engraving(const EngravingFont& font, Grid grid, int width, int height)
+      : FFont(font), FGrid(grid), FCanvas(grid.edge(width), grid.edge(height), White, 1) {}
+
+  // Fills the logical pixels between the edges nearest to left and right, and to top and bottom.
+  void fill(double left, double top, double right, double bottom) {
+    FCanvas.fill(FGrid.edge(left), FGrid.edge(top), FGrid.edge(right) - 1, FGrid.edge(bottom) - 1,
+                 Black);
+  }
+
+  void glyph(const char* name, double x, double y) {
+    FFont.draw(FCanvas, name, FGrid.exact(logical(FontSize)), FGrid.exact(x), FGrid.exact(y),
+               Black);
+  }
+
+  // The glyph's width, as the font lays it out at this scale, in logical pixels.
+  double advance(const char* name) const {
+    return FFont.advance(name, FGrid.exact(logical(FontSize))) / FGrid.exact(1);
+  }
+
+  const Canvas& canvas() const { return FCanvas; }
+
+ private:
+  const EngravingFont& FFont;
+  Grid FGrid;
+  Canvas FCanvas;
+};
 
 // Steps of the scale from the staff's bottom line to the note; positive is higher.
-int stepsAboveBottomLine(const StaffRows& staff, char letter, int octave) {
+int stepsAboveBottomLine(const Staff& staff, char letter, int octave) {
   const auto diatonic = [](char l, int o) { return o * 7 + (l - 'c' + 7) % 7; };
   return diatonic(letter, octave) - diatonic(staff.bottomLineLetter, staff.bottomLineOctave);
 }
 
-// The vertical centre of a line or ledger line at an even step, in continuous coordinates.
-double centreOfLineAtStep(const StaffRows& staff, int step) {
+// The vertical centre of a line or ledger line at an even step.
+double centreOfLineAtStep(const StaffRows& rows, int step) {
   if (step >= 0 && step <= 8) {
-    return staff.lines[4 - step / 2] + 0.5;
+    return rows.lines[4 - step / 2].centre();
   }
   if (step > 8) {
-    return staff.ledgersAbove[(step - 10) / 2] + 1.0;
+    return rows.ledgersAbove[(step - 10) / 2].centre();
   }
-  return staff.ledgersBelow[(-step - 2) / 2] + 1.0;
+  return rows.ledgersBelow[(-step - 2) / 2].centre();
 }
 
-double centreOfStep(const StaffRows& staff, int step) {
+double centreOfStep(const StaffRows& rows, int step) {
   if (step % 2 == 0) {
-    return centreOfLineAtStep(staff, step);
+    return centreOfLineAtStep(rows, step);
   }
   // A space: halfway between its two lines, or half a space beyond the outermost ledger line.
   if (step == 13 || step == -5) {
     const int outer = step > 0 ? 12 : -4;
-    return centreOfLineAtStep(staff, outer) + (step > 0 ? -StaffSpace / 2 : StaffSpace / 2);
+    return centreOfLineAtStep(rows, outer) + logical(step > 0 ? -0.5 : 0.5);
   }
-  return (centreOfLineAtStep(staff, step - 1) + centreOfLineAtStep(staff, step + 1)) / 2;
+  return (centreOfLineAtStep(rows, step - 1) + centreOfLineAtStep(rows, step + 1)) / 2;
 }
 
-void drawStaffLines(Canvas& canvas, const StaffRows& staff, int fromColumn, int toColumn) {
-  for (const int row : staff.lines) {
-    canvas.fill(fromColumn, row, toColumn, row, Black);
+void drawStaffLines(Engraving& picture, const StaffRows& rows, double from, double to) {
+  for (const DrawnLine& line : rows.lines) {
+    picture.fill(from, line.top, to, line.bottom);
   }
 }
 
-Canvas staffPicture(const EngravingFont& font, const StaffRows& staff) {
-  Canvas canvas(StaffWidth, PictureHeight, White, 1);
-  constexpr int firstColumn = 5;
-  drawStaffLines(canvas, staff, firstColumn, StaffWidth - 1);
-  canvas.fill(firstColumn, staff.lines[0], firstColumn, staff.lines[4], Black);
-  const double clefLine = staff.lines[5 - staff.clefLineFromBottom] + 0.5;
-  font.draw(canvas, staff.clef, FontPixelSize, firstColumn + 3.5, clefLine, Black);
-  font.draw(canvas, "timesig.C44", FontPixelSize, firstColumn + 33.5, MiddleLineRow + 0.5, Black);
-  return canvas;
+Canvas staffPicture(const EngravingFont& font, Grid grid, const Staff& staff) {
+  Engraving picture(font, grid, StaffWidth, PictureHeight);
+  const StaffRows rows = rowsOf(staff);
+  drawStaffLines(picture, rows, StaffStart, StaffWidth);
+  // The line that opens the staff, as thick as a staff line.
+  picture.fill(StaffStart, rows.lines[0].top, StaffStart + logical(LineThickness),
+               rows.lines[4].bottom);
+  picture.glyph(staff.clef, ClefX, rows.lines[5 - staff.clefLineFromBottom].centre());
+  picture.glyph("timesig.C44", TimeSignatureX, rows.lines[2].centre());
+  return picture.canvas();
 }
 
-Canvas notePicture(const EngravingFont& font, const StaffRows& staff, char letter, int octave) {
-  Canvas canvas(NoteWidth, PictureHeight, White, 1);
-  drawStaffLines(canvas, staff, 0, NoteWidth - 1);
+Canvas notePicture(const EngravingFont& font, Grid grid, const Staff& staff, char letter,
+                   int octave) {
+  Engraving picture(font, grid, NoteWidth, PictureHeight);
+  const StaffRows rows = rowsOf(staff);
+  drawStaffLines(picture, rows, 0, NoteWidth);
 
   const int step = stepsAboveBottomLine(staff, letter, octave);
-  constexpr double headCentreX = 14.0;
-  constexpr int ledgerLeft = 5;  // 18 pixels centred on the head
+  const double ledgerLeft = HeadCentreX - logical(LedgerLength) / 2;
+  const double ledgerRight = HeadCentreX + logical(LedgerLength) / 2;
   for (int ledger = 10; ledger <= step; ledger += 2) {
-    const int row = staff.ledgersAbove[(ledger - 10) / 2];
-    canvas.fill(ledgerLeft, row, ledgerLeft + 17, row + 1, Black);
+    const DrawnLine& line = rows.ledgersAbove[(ledger - 10) / 2];
+    picture.fill(ledgerLeft, line.top, ledgerRight, line.bottom);
   }
   for (int ledger = -2; ledger >= step; ledger -= 2) {
-    const int row = staff.ledgersBelow[(-ledger - 2) / 2];
-    canvas.fill(ledgerLeft, row, ledgerLeft + 17, row + 1, Black);
+    const DrawnLine& line = rows.ledgersBelow[(-ledger - 2) / 2];
+    picture.fill(ledgerLeft, line.top, ledgerRight, line.bottom);
   }
 
   // Stems of notes below the middle line rise on the right, the rest fall on the left. A stem
-  // is three and a half spaces long, and reaches at least to the middle line.
-  const double centreY = centreOfStep(staff, step);
-  constexpr double headWidth = 11.73;
-  constexpr double stemLength = 3.5 * StaffSpace;
-  const double headLeft = headCentreX - headWidth / 2;
-  const int centreRow = int(std::floor(centreY));
+  // reaches at least to the middle line, and meets the head in the row its centre falls in.
+  const double centreY = centreOfStep(rows, step);
+  const double centreRow = std::floor(centreY);
+  const double headWidth = picture.advance("noteheads.s2");
+  const double headLeft = HeadCentreX - headWidth / 2;
+  const double stem = logical(StemThickness);
+  const DrawnLine& middleLine = rows.lines[2];
   if (step < 4) {
-    const int right = int(std::lround(headLeft + headWidth)) - 1;
-    const int top = std::min(int(std::lround(centreY - stemLength)), MiddleLineRow);
-    canvas.fill(right - 1, top, right, centreRow - 1, Black);
+    const double right = headLeft + headWidth;
+    const double top = std::min(centreY - logical(StemLength), double(middleLine.top));
+    picture.fill(right - stem, top, right, centreRow);
   } else {
-    const int left = int(std::lround(headLeft));
-    const int bottom = std::max(int(std::lround(centreY + stemLength)) - 1, MiddleLineRow);
-    canvas.fill(left, centreRow + 1, left + 1, bottom, Black);
+    const double bottom = std::max(centreY + logical(StemLength), double(middleLine.bottom));
+    picture.fill(headLeft, centreRow + 1, headLeft + stem, bottom);
   }
-  font.draw(canvas, "noteheads.s2", FontPixelSize, headLeft, centreY, Black);
-  return canvas;
+  picture.glyph("noteheads.s2", headLeft, centreY);
+  return picture.canvas();
 }
 
-Canvas barLinePicture() {
-  Canvas canvas(StretchWidth, PictureHeight, White, 1);
-  drawStaffLines(canvas, Treble, 0, StretchWidth - 1);
-  canvas.fill(6, 31, 7, 68, Black);
-  return canvas;
+Canvas barLinePicture(const EngravingFont& font, Grid grid) {
+  Engraving picture(font, grid, StretchWidth, PictureHeight);
+  const StaffRows rows = rowsOf(Treble);
+  drawStaffLines(picture, rows, 0, StretchWidth);
+  // From a line thickness above the top line down through the bottom line.
+  const double half = logical(BarLineThickness) / 2;
+  picture.fill(BarLineCentreX - half, rows.lines[0].top - logical(LineThickness),
+               BarLineCentreX + half, rows.lines[4].bottom);
+  return picture.canvas();
 }
 
-Canvas finishOpenPicture() {
-  Canvas canvas(StretchWidth, PictureHeight, White, 1);
-  drawStaffLines(canvas, Treble, 0, StretchWidth - 3);
-  return canvas;
+Canvas finishOpenPicture(const EngravingFont& font, Grid grid) {
+  Engraving picture(font, grid, StretchWidth, PictureHeight);
+  drawStaffLines(picture, rowsOf(Treble), 0, StretchWidth - OpenEndGap);
+  return picture.canvas();
 }
 
 // ---- The glyph and the icons -----------------------------------------------------------------
@@ -328,7 +540,7 @@ Canvas toolbarGlyph(const EngravingFont& font) {
   constexpr int size = 64;
   constexpr double space = 12.0;
   Canvas canvas(size, size, White, 0);
-  const double headWidth = 11.73 / 9.0 * space;
+  const double headWidth = font.advance("noteheads.s2", 4 * space);
   const double headLeft = (size - headWidth - 0.6 * space) / 2;
   const double centreY = size - 0.75 * space;
   const double stemRight = headLeft + headWidth;
@@ -362,42 +574,45 @@ int main(int argc, char** argv) {
   try {
     const EngravingFont font(argv[1]);
     const std::filesystem::path root(argv[2]);
-    const std::filesystem::path jpegs = root / "pictures" / "images";
-    const std::filesystem::path images = root / "ui" / "images";
-    std::filesystem::create_directories(jpegs);
-    std::filesystem::create_directories(images);
+    for (const PictureSet& set : PictureSets) {
+      const Grid grid(set.factor);
+      const std::filesystem::path jpegs = root / "pictures" / set.folder;
+      std::filesystem::create_directories(jpegs);
+      writeJpeg(staffPicture(font, grid, Treble), jpegs / "RHSTAFF.jpg");
+      writeJpeg(staffPicture(font, grid, Bass), jpegs / "LHSTAFF.jpg");
+      writeJpeg(barLinePicture(font, grid), jpegs / "BARLINE.jpg");
+      writeJpeg(finishOpenPicture(font, grid), jpegs / "FINISHOPEN.jpg");
 
-    writeJpeg(staffPicture(font, Treble), jpegs / "RHSTAFF.jpg");
-    writeJpeg(staffPicture(font, Bass), jpegs / "LHSTAFF.jpg");
-    writeJpeg(barLinePicture(), jpegs / "BARLINE.jpg");
-    writeJpeg(finishOpenPicture(), jpegs / "FINISHOPEN.jpg");
-
-    struct Range {
-      const StaffRows& staff;
-      const char* prefix;
-      char letter;
-      int octave;
-    };
-    // Nineteen consecutive natural notes on each staff: B1 to F4 and G3 to D6.
-    for (const Range& range : {Range{Bass, "LH", 'b', 1}, Range{Treble, "RH", 'g', 3}}) {
-      char letter = range.letter;
-      int octave = range.octave;
-      for (int n = 0; n < 19; ++n) {
-        Canvas note = notePicture(font, range.staff, letter, octave);
-        const std::string name =
-            std::string(range.prefix) + char(letter - 'a' + 'A') + std::to_string(octave);
-        if (name == "LHD4") {
-          note = note.croppedToHeight(PictureHeight - 1);
+      struct Range {
+        const Staff& staff;
+        const char* prefix;
+        char letter;
+        int octave;
+      };
+      // Nineteen consecutive natural notes on each staff: B1 to F4 and G3 to D6.
+      for (const Range& range : {Range{Bass, "LH", 'b', 1}, Range{Treble, "RH", 'g', 3}}) {
+        char letter = range.letter;
+        int octave = range.octave;
+        for (int n = 0; n < 19; ++n) {
+          Canvas note = notePicture(font, grid, range.staff, letter, octave);
+          const std::string name =
+              std::string(range.prefix) + char(letter - 'a' + 'A') + std::to_string(octave);
+          if (heightOf(name) != PictureHeight) {
+            note = note.croppedToHeight(grid.edge(heightOf(name)));
+          }
+          writeJpeg(note, jpegs / (name + ".jpg"));
+          letter = letter == 'g' ? 'a' : char(letter + 1);
+          octave += letter == 'c';
         }
-        writeJpeg(note, jpegs / (name + ".jpg"));
-        letter = letter == 'g' ? 'a' : char(letter + 1);
-        octave += letter == 'c';
       }
     }
 
+    const std::filesystem::path images = root / "ui" / "images";
+    std::filesystem::create_directories(images);
     writePng(toolbarGlyph(font), images / "notes.png");
-    writePng(programIcon(font, 32), images / "stavello-32.png");
-    writePng(programIcon(font, 256), images / "stavello-256.png");
+    for (const int size : {32, 48, 64, 128, 256}) {
+      writePng(programIcon(font, size), images / ("stavello-" + std::to_string(size) + ".png"));
+    }
   } catch (const std::exception& error) {
     std::fprintf(stderr, "DrawPictures: %s\n", error.what());
     return 1;

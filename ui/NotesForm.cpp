@@ -64,11 +64,15 @@ QLabel* placeNumber(QWidget* parent, const char* name, QRect geometry, const cha
   return label;
 }
 
-// The slot's picture is its own copy, independent of the one the drill holds.
-QPixmap toPixmap(const Picture& picture) {
+// The slot's picture is its own copy, independent of the one the drill holds. A picture drawn
+// at twice the size says so, so that it takes the same logical place as one at the window's
+// size, each of its pixels one device pixel.
+QPixmap toPixmap(const Picture& picture, PictureScale scale) {
   const QImage shared(picture.rgb.data(), picture.width, picture.height, picture.width * 3,
                       QImage::Format_RGB888);
-  return QPixmap::fromImage(shared.convertToFormat(QImage::Format_RGB32));
+  QPixmap pixmap = QPixmap::fromImage(shared.convertToFormat(QImage::Format_RGB32));
+  pixmap.setDevicePixelRatio(scale == PictureScale::Double ? 2 : 1);
+  return pixmap;
 }
 
 // The drill judges 8-bit characters. Anything beyond them becomes the ASCII substitute
@@ -170,11 +174,11 @@ void TfrmLearnYourNotes::fillStatistics(const std::vector<std::string>& lines) {
 }
 
 void TfrmLearnYourNotes::showStaff(const Picture& picture) {
-  imgClef->setPixmap(toPixmap(picture));
+  imgClef->setPixmap(toPixmap(picture, FPictureScale));
 }
 
 void TfrmLearnYourNotes::showNote(const Picture& picture) {
-  imgNote->setPixmap(toPixmap(picture));
+  imgNote->setPixmap(toPixmap(picture, FPictureScale));
 }
 
 void TfrmLearnYourNotes::sbDifficultyChange() {
@@ -208,7 +212,10 @@ void TfrmLearnYourNotes::btnStopClick() {
 }
 
 void TfrmLearnYourNotes::FormCreate() {
-  FNoteDisplay.emplace(*this);
+  // Where a logical pixel is more than one device pixel, pictures at the window's size would be
+  // scaled up and blur, so the window shows those drawn at twice the size. It chooses once.
+  FPictureScale = devicePixelRatio() > 1 ? PictureScale::Double : PictureScale::Single;
+  FNoteDisplay.emplace(*this, FPictureScale);
   pnlProgress->move(-1, StageTop);
   pnlStatistics->move(-1, StageTop);
   // The frame around the client area is the style's; the outer height is the window's own.

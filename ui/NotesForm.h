@@ -9,6 +9,7 @@
 #include "Drill.h"
 #include "DrillWindow.h"
 #include "NoteDisplay.h"
+#include "PictureScale.h"
 #include "PictureSlots.h"
 
 class QFrame;
@@ -97,6 +98,7 @@ class TfrmLearnYourNotes final : public QMdiSubWindow, public DrillWindow, publi
   QTimer* tmrRefresh = nullptr;
 
   Rgb FFeedbackColour = White;
+  PictureScale FPictureScale = PictureScale::Single;  // chosen for the screen in FormCreate
   std::optional<NoteDisplay> FNoteDisplay;
   Drill FDrill;
 };

@@ -51,8 +51,8 @@ namespace {
 using testing::FakeClock;
 using testing::FakePictureSlots;
 
-Picture decoded(const char* name) {
-  return DecodeJpeg(FindStoreEntry(name)->bytes);
+Picture decoded(const char* name, PictureScale scale = PictureScale::Single) {
+  return DecodeJpeg(FindStoreEntry(name, scale)->bytes);
 }
 
 class NoteDisplayTest : public ::testing::Test {
@@ -83,6 +83,29 @@ TEST_F(NoteDisplayTest, AMissingNameSwitchesTheStaffButLeavesTheNoteAsItWas) {
   EXPECT_EQ(slots.notes, std::vector<Picture>{decoded("RHC5")});
   EXPECT_EQ(display.noteImage(), decoded("RHC5"));
 }
+
+class NoteDisplayAtScale : public ::testing::TestWithParam<PictureScale> {};
+
+TEST_P(NoteDisplayAtScale, ShowsTheStaffsAndNotesDrawnAtThatScale) {
+  FakePictureSlots slots;
+  NoteDisplay display(slots, GetParam());
+
+  ASSERT_TRUE(display.ShowNote("lhc4"));
+  ASSERT_TRUE(display.ShowNote("rhd6"));
+  EXPECT_FALSE(display.ShowNote("lha1"));
+
+  EXPECT_EQ(slots.staffs,
+            (std::vector<Picture>{decoded("LHSTAFF", GetParam()), decoded("RHSTAFF", GetParam()),
+                                  decoded("LHSTAFF", GetParam())}));
+  EXPECT_EQ(slots.notes,
+            (std::vector<Picture>{decoded("LHC4", GetParam()), decoded("RHD6", GetParam())}));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothScales, NoteDisplayAtScale,
+                         ::testing::Values(PictureScale::Single, PictureScale::Double),
+                         [](const auto& info) {
+                           return info.param == PictureScale::Double ? "Double" : "Single";
+                         });
 
 // The drill's draw loop on the real pictures: reading 12 draws "lhg4", which has no picture,
 // and reading 16 draws "rhc4".

@@ -1,6 +1,8 @@
-// Every built-in picture is decoded and measured: staff lines, ledger lines, the note head's
-// height on the staff and the stem. The expected rows are the engraving's, worked out for each
-// note by hand; the checker itself is shown to reject pictures with the typical faults.
+// Every built-in picture is decoded and measured at both scales: staff lines, ledger lines, the
+// note head's height on the staff and the stem. The expected rows are the engraving's, worked
+// out for each note by hand in logical pixels, the 1x picture's own; at twice the size each
+// logical row is two device rows. The checker itself is shown to reject pictures with the
+// typical faults.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,9 +11,11 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "JpegDecoder.h"
+#include "PictureScale.h"
 #include "PictureStore.h"
 
 namespace stavello {
@@ -23,6 +27,31 @@ using Problems = std::vector<std::string>;
 const Rows TrebleLines{32, 41, 50, 59, 68};
 const Rows BassLines{33, 42, 50, 59, 68};
 constexpr int MiddleLine = 50;
+
+// A scale the pictures are built in, and how many device pixels it puts in a logical one.
+struct ScaleCase {
+  PictureScale scale;
+  int factor;
+  const char* what;
+};
+
+void PrintTo(const ScaleCase& c, std::ostream* out) {
+  *out << c.what;
+}
+
+const ScaleCase Scales[] = {{PictureScale::Single, 1, "single"},
+                            {PictureScale::Double, 2, "double"}};
+
+// The device rows of logical rows: a logical row r is device rows f*r to f*r+f-1.
+Rows deviceRows(const Rows& logical, int factor) {
+  Rows rows;
+  for (const int row : logical) {
+    for (int part = 0; part < factor; ++part) {
+      rows.insert(row * factor + part);
+    }
+  }
+  return rows;
+}
 
 bool dark(const Picture& picture, int x, int y) {
   const std::uint8_t* p = picture.pixel(x, y);
@@ -75,8 +104,9 @@ struct StemRun {
   int left = -1, right = -1, top = -1, bottom = -1;
 };
 
-// The columns that hold a vertical run of dark pixels at least 20 long, and that run's extent.
-std::optional<StemRun> findStem(const Picture& picture) {
+// The columns that hold a vertical run of dark pixels at least 20 logical pixels long, and that
+// run's extent.
+std::optional<StemRun> findStem(const Picture& picture, int factor) {
   std::optional<StemRun> stem;
   for (int x = 0; x < picture.width; ++x) {
     int runStart = -1;
@@ -85,7 +115,7 @@ std::optional<StemRun> findStem(const Picture& picture) {
       if (on && runStart < 0) {
         runStart = y;
       } else if (!on && runStart >= 0) {
-        if (y - runStart >= 20) {
+        if (y - runStart >= 20 * factor) {
           if (!stem) {
             stem = StemRun{x, x, runStart, y - 1};
           }
@@ -101,15 +131,17 @@ std::optional<StemRun> findStem(const Picture& picture) {
 }
 
 // The centre of the longest run of rows that are mostly dark across the middle of the head,
-// clear of both stem positions.
-std::optional<double> findHeadRow(const Picture& picture) {
+// clear of both stem positions: logical columns 11 to 16.
+std::optional<double> findHeadRow(const Picture& picture, int factor) {
+  const int left = 11 * factor;
+  const int columns = 6 * factor;
   int bestStart = 0, bestLength = 0, runStart = -1;
   for (int y = 0; y <= picture.height; ++y) {
     int count = 0;
-    for (int x = 11; x <= 16 && y < picture.height; ++x) {
+    for (int x = left; x < left + columns && y < picture.height; ++x) {
       count += dark(picture, x, y);
     }
-    const bool filled = count >= 5;
+    const bool filled = 6 * count >= 5 * columns;
     if (filled && runStart < 0) {
       runStart = y;
     } else if (!filled && runStart >= 0) {
@@ -120,64 +152,70 @@ std::optional<double> findHeadRow(const Picture& picture) {
       runStart = -1;
     }
   }
-  if (bestLength < 6) {
+  if (bestLength < 6 * factor) {
     return std::nullopt;
   }
   return bestStart + (bestLength - 1) / 2.0;
 }
 
-Problems checkNote(const Picture& picture, const NoteCase& note) {
+Problems checkNote(const Picture& picture, const NoteCase& note, int factor) {
   Problems problems;
   Rows lineAndLedgerRows = *note.lines;
   lineAndLedgerRows.insert(note.ledgers.begin(), note.ledgers.end());
-  // Columns 1 and 27 meet only the staff lines; 6 and 21 lie on the ends of the ledger lines,
-  // clear of the head and stem.
-  expectColumnRows(picture, 1, *note.lines, problems);
-  expectColumnRows(picture, picture.width - 2, *note.lines, problems);
-  expectColumnRows(picture, 6, lineAndLedgerRows, problems);
-  expectColumnRows(picture, 21, lineAndLedgerRows, problems);
+  // Logical columns 1 and 27 meet only the staff lines; 6 and 21 lie on the ends of the ledger
+  // lines, clear of the head and stem.
+  const Rows lineRows = deviceRows(*note.lines, factor);
+  expectColumnRows(picture, 1 * factor, lineRows, problems);
+  expectColumnRows(picture, 27 * factor, lineRows, problems);
+  expectColumnRows(picture, 6 * factor, deviceRows(lineAndLedgerRows, factor), problems);
+  expectColumnRows(picture, 21 * factor, deviceRows(lineAndLedgerRows, factor), problems);
 
-  const std::optional<double> head = findHeadRow(picture);
+  // The centre of logical row r's device rows.
+  const double headRow = note.headRow * factor + (factor - 1) / 2.0;
+  const std::optional<double> head = findHeadRow(picture, factor);
   if (!head) {
     problems.push_back("no note head found");
-  } else if (std::abs(*head - note.headRow) > 1.5) {
+  } else if (std::abs(*head - headRow) > 1.5 * factor) {
     problems.push_back("the head is centred on row " + std::to_string(*head) + ", expected " +
-                       std::to_string(note.headRow));
+                       std::to_string(headRow));
   }
 
-  const std::optional<StemRun> stem = findStem(picture);
+  const std::optional<StemRun> stem = findStem(picture, factor);
   if (!stem) {
     problems.push_back("no stem found");
     return problems;
   }
-  if (stem->right - stem->left != 1) {
+  if (stem->right - stem->left + 1 != 2 * factor) {
     problems.push_back("the stem is " + std::to_string(stem->right - stem->left + 1) +
                        " pixels wide");
   }
   const bool onRight = stem->left > picture.width / 2;
   const bool reachesMiddle = note.ledgers.size() >= 4;
+  const int middleTop = MiddleLine * factor;
+  const int middleBottom = MiddleLine * factor + factor - 1;
   if (note.stem == Stem::Up) {
     if (!onRight) {
       problems.push_back("a rising stem belongs on the right of the head");
     }
-    const int length = int(std::lround(note.headRow)) - stem->top;
-    if (length < 25 || length > 45 || (reachesMiddle && stem->top > MiddleLine)) {
+    const int length = int(std::lround(headRow)) - stem->top;
+    if (length < 25 * factor || length > 45 * factor || (reachesMiddle && stem->top > middleTop)) {
       problems.push_back("the stem rises to row " + std::to_string(stem->top));
     }
   } else {
     if (onRight) {
       problems.push_back("a falling stem belongs on the left of the head");
     }
-    const int length = stem->bottom - int(std::lround(note.headRow));
-    if (length < 25 || length > 45 || (reachesMiddle && stem->bottom < MiddleLine)) {
+    const int length = stem->bottom - int(std::lround(headRow));
+    if (length < 25 * factor || length > 45 * factor ||
+        (reachesMiddle && stem->bottom < middleBottom)) {
       problems.push_back("the stem falls to row " + std::to_string(stem->bottom));
     }
   }
   return problems;
 }
 
-Picture decodeEntry(const char* name) {
-  const StoreEntry* entry = FindStoreEntry(name);
+Picture decodeEntry(const char* name, PictureScale scale) {
+  const StoreEntry* entry = FindStoreEntry(name, scale);
   if (entry == nullptr) {
     throw std::runtime_error(std::string("no entry ") + name);
   }
@@ -228,19 +266,45 @@ const NoteCase NoteCases[] = {
     {"LHF4", &BassLines, 10.0, {23, 24, 14, 15}, Stem::Down},
 };
 
-class NotePictureGeometry : public ::testing::TestWithParam<NoteCase> {};
+class NotePictureGeometry : public ::testing::TestWithParam<std::tuple<NoteCase, ScaleCase>> {};
 
 TEST_P(NotePictureGeometry, MatchesTheEngraving) {
-  const NoteCase& note = GetParam();
-  const Picture picture = decodeEntry(note.name);
-  EXPECT_EQ(picture.width, 29);
-  EXPECT_EQ(picture.height, std::string(note.name) == "LHD4" ? 99 : 100);
-  for (const std::string& problem : checkNote(picture, note)) {
+  const auto& [note, scale] = GetParam();
+  const Picture picture = decodeEntry(note.name, scale.scale);
+  EXPECT_EQ(picture.width, 29 * scale.factor);
+  EXPECT_EQ(picture.height, (std::string(note.name) == "LHD4" ? 99 : 100) * scale.factor);
+  for (const std::string& problem : checkNote(picture, note, scale.factor)) {
     ADD_FAILURE() << problem;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllNotes, NotePictureGeometry, ::testing::ValuesIn(NoteCases),
+INSTANTIATE_TEST_SUITE_P(AllNotes, NotePictureGeometry,
+                         ::testing::Combine(::testing::ValuesIn(NoteCases),
+                                            ::testing::ValuesIn(Scales)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" +
+                                  std::get<1>(info.param).what;
+                         });
+
+// Stems are drawn on whole logical pixels, so the 2x stem is the 1x one doubled exactly: its
+// columns and its free end. (The end in the head meets the head's smooth edge.)
+class DoubleScaleStem : public ::testing::TestWithParam<NoteCase> {};
+
+TEST_P(DoubleScaleStem, IsTheSingleScaleStemDoubled) {
+  const NoteCase& note = GetParam();
+  const std::optional<StemRun> single = findStem(decodeEntry(note.name, PictureScale::Single), 1);
+  const std::optional<StemRun> twice = findStem(decodeEntry(note.name, PictureScale::Double), 2);
+  ASSERT_TRUE(single && twice);
+  EXPECT_EQ(twice->left, 2 * single->left);
+  EXPECT_EQ(twice->right, 2 * single->right + 1);
+  if (note.stem == Stem::Up) {
+    EXPECT_EQ(twice->top, 2 * single->top);
+  } else {
+    EXPECT_EQ(twice->bottom, 2 * single->bottom + 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllNotes, DoubleScaleStem, ::testing::ValuesIn(NoteCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 const NoteCase& noteCase(const char* name) {
@@ -248,21 +312,39 @@ const NoteCase& noteCase(const char* name) {
                                [name](const NoteCase& c) { return std::string(c.name) == name; });
 }
 
-void whiten(Picture& picture, int left, int top, int right, int bottom) {
-  for (int y = top; y <= bottom; ++y) {
-    for (int x = left; x <= right; ++x) {
+// Whitens the device pixels of logical columns left to right and rows top to bottom.
+void whiten(Picture& picture, int factor, int left, int top, int right, int bottom) {
+  for (int y = top * factor; y < (bottom + 1) * factor; ++y) {
+    for (int x = left * factor; x < (right + 1) * factor; ++x) {
       std::fill_n(&picture.rgb[(std::size_t(y) * picture.width + x) * 3], 3, 255);
     }
   }
 }
 
-TEST(NotePictureChecker, RejectsANoteOneStepOff) {
-  EXPECT_FALSE(checkNote(decodeEntry("RHA4"), noteCase("RHG4")).empty());
-  EXPECT_FALSE(checkNote(decodeEntry("LHE3"), noteCase("LHF3")).empty());
+// The checker at each scale: a fault a logical pixel wide, and at 2x one device pixel wide.
+class NotePictureChecker : public ::testing::TestWithParam<ScaleCase> {
+ protected:
+  Picture decoded(const char* name) const { return decodeEntry(name, GetParam().scale); }
+  Problems check(const Picture& picture, const char* caseName) const {
+    return checkNote(picture, noteCase(caseName), GetParam().factor);
+  }
+};
+
+TEST_P(NotePictureChecker, RejectsANoteOneStepOff) {
+  EXPECT_FALSE(check(decoded("RHA4"), "RHG4").empty());
+  EXPECT_FALSE(check(decoded("LHE3"), "LHF3").empty());
 }
 
-TEST(NotePictureChecker, RejectsAStemOnTheWrongSide) {
-  Picture mirrored = decodeEntry("RHG4");
+TEST_P(NotePictureChecker, RejectsAPictureOneDeviceRowLow) {
+  Picture picture = decoded("RHC4");
+  const std::size_t rowBytes = std::size_t(picture.width) * 3;
+  picture.rgb.insert(picture.rgb.begin(), rowBytes, 255);
+  picture.rgb.resize(picture.rgb.size() - rowBytes);
+  EXPECT_FALSE(check(picture, "RHC4").empty());
+}
+
+TEST_P(NotePictureChecker, RejectsAStemOnTheWrongSide) {
+  Picture mirrored = decoded("RHG4");
   for (int y = 0; y < mirrored.height; ++y) {
     for (int x = 0; x < mirrored.width / 2; ++x) {
       for (int c = 0; c < 3; ++c) {
@@ -272,19 +354,22 @@ TEST(NotePictureChecker, RejectsAStemOnTheWrongSide) {
       }
     }
   }
-  const Problems problems = checkNote(mirrored, noteCase("RHG4"));
+  const Problems problems = check(mirrored, "RHG4");
   EXPECT_NE(std::ranges::find(problems, "a rising stem belongs on the right of the head"),
             problems.end());
 }
 
-TEST(NotePictureChecker, RejectsAMissingLedgerLine) {
-  Picture picture = decodeEntry("RHC6");
-  whiten(picture, 0, 13, 7, 14);  // the left end of the upper ledger line
-  whiten(picture, 20, 13, 28, 14);
-  EXPECT_FALSE(checkNote(picture, noteCase("RHC6")).empty());
+TEST_P(NotePictureChecker, RejectsAMissingLedgerLine) {
+  Picture picture = decoded("RHC6");
+  whiten(picture, GetParam().factor, 0, 13, 7, 14);  // the left end of the upper ledger line
+  whiten(picture, GetParam().factor, 20, 13, 28, 14);
+  EXPECT_FALSE(check(picture, "RHC6").empty());
   // and a ledger line too many
-  EXPECT_FALSE(checkNote(decodeEntry("RHC6"), noteCase("RHA5")).empty());
+  EXPECT_FALSE(check(decoded("RHC6"), "RHA5").empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(BothScales, NotePictureChecker, ::testing::ValuesIn(Scales),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 // ---- Staffs and stretches of staff -------------------------------------------------------------
 
@@ -296,10 +381,11 @@ Rows range(int first, int last) {
   return rows;
 }
 
-int darkPixelsIn(const Picture& picture, int left, int top, int right, int bottom) {
+// The dark device pixels in logical columns left to right and rows top to bottom.
+int darkPixelsIn(const Picture& picture, int factor, int left, int top, int right, int bottom) {
   int count = 0;
-  for (int y = top; y <= bottom; ++y) {
-    for (int x = left; x <= right; ++x) {
+  for (int y = top * factor; y < (bottom + 1) * factor; ++y) {
+    for (int x = left * factor; x < (right + 1) * factor; ++x) {
       count += dark(picture, x, y);
     }
   }
@@ -316,60 +402,82 @@ void PrintTo(const StaffCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-class StaffPictureGeometry : public ::testing::TestWithParam<StaffCase> {};
+class StaffPictureGeometry : public ::testing::TestWithParam<std::tuple<StaffCase, ScaleCase>> {};
 
 TEST_P(StaffPictureGeometry, StartsAtColumnFiveWithItsClefAndTimeSignature) {
-  const StaffCase& staff = GetParam();
-  const Picture picture = decodeEntry(staff.name);
-  ASSERT_EQ(picture.width, 73);
-  ASSERT_EQ(picture.height, 100);
+  const auto& [staff, scale] = GetParam();
+  const int f = scale.factor;
+  const Picture picture = decodeEntry(staff.name, scale.scale);
+  ASSERT_EQ(picture.width, 73 * f);
+  ASSERT_EQ(picture.height, 100 * f);
   const int top = *staff.lines->begin();
   const int bottom = *staff.lines->rbegin();
 
-  for (int x = 0; x < 5; ++x) {
+  for (int x = 0; x < 5 * f; ++x) {
     EXPECT_EQ(darkRowsInColumn(picture, x), Rows{}) << "column " << x;
   }
-  EXPECT_EQ(darkRowsInColumn(picture, 5), range(top, bottom));
-  EXPECT_EQ(darkRowsInColumn(picture, 70), *staff.lines);
+  for (int x = 5 * f; x < 6 * f; ++x) {
+    EXPECT_EQ(darkRowsInColumn(picture, x), deviceRows(range(top, bottom), f)) << "column " << x;
+  }
+  EXPECT_EQ(darkRowsInColumn(picture, 70 * f), deviceRows(*staff.lines, f));
 
-  // The clef stands in columns 8-34, the common-time sign in 36-58 around the middle line.
-  EXPECT_GT(darkPixelsIn(picture, 8, top + 1, 34, bottom - 1), 150);
-  EXPECT_EQ(darkPixelsIn(picture, 8, 0, 34, top - 1) > 20, staff.clefBeyondStaff);
-  EXPECT_EQ(darkPixelsIn(picture, 8, bottom + 1, 34, 99) > 20, staff.clefBeyondStaff);
-  EXPECT_GT(darkPixelsIn(picture, 36, MiddleLine - 8, 58, MiddleLine + 8), 60);
-  EXPECT_EQ(darkPixelsIn(picture, 36, 0, 58, top - 1), 0);
-  EXPECT_EQ(darkPixelsIn(picture, 36, bottom + 1, 58, 99), 0);
+  // The clef stands in columns 8-34, the common-time sign in 36-58 around the middle line. The
+  // counts are of logical pixels' worth of device pixels.
+  const int area = f * f;
+  EXPECT_GT(darkPixelsIn(picture, f, 8, top + 1, 34, bottom - 1), 150 * area);
+  EXPECT_EQ(darkPixelsIn(picture, f, 8, 0, 34, top - 1) > 20 * area, staff.clefBeyondStaff);
+  EXPECT_EQ(darkPixelsIn(picture, f, 8, bottom + 1, 34, 99) > 20 * area, staff.clefBeyondStaff);
+  EXPECT_GT(darkPixelsIn(picture, f, 36, MiddleLine - 8, 58, MiddleLine + 8), 60 * area);
+  EXPECT_EQ(darkPixelsIn(picture, f, 36, 0, 58, top - 1), 0);
+  EXPECT_EQ(darkPixelsIn(picture, f, 36, bottom + 1, 58, 99), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothStaffs, StaffPictureGeometry,
-                         ::testing::Values(StaffCase{"RHSTAFF", &TrebleLines, true},
-                                           StaffCase{"LHSTAFF", &BassLines, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    BothStaffs, StaffPictureGeometry,
+    ::testing::Combine(::testing::Values(StaffCase{"RHSTAFF", &TrebleLines, true},
+                                         StaffCase{"LHSTAFF", &BassLines, false}),
+                       ::testing::ValuesIn(Scales)),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).what;
+    });
 
-TEST(StretchPictureGeometry, BarLineCrossesTheTrebleStaffOnColumnsSixAndSeven) {
-  const Picture picture = decodeEntry("BARLINE");
-  ASSERT_EQ(picture.width, 13);
-  ASSERT_EQ(picture.height, 100);
+class StretchPictureGeometry : public ::testing::TestWithParam<ScaleCase> {};
+
+TEST_P(StretchPictureGeometry, BarLineCrossesTheTrebleStaffOnColumnsSixAndSeven) {
+  const int f = GetParam().factor;
+  const Picture picture = decodeEntry("BARLINE", GetParam().scale);
+  ASSERT_EQ(picture.width, 13 * f);
+  ASSERT_EQ(picture.height, 100 * f);
   for (int x = 0; x < picture.width; ++x) {
-    EXPECT_EQ(darkRowsInColumn(picture, x), x == 6 || x == 7 ? range(31, 68) : TrebleLines)
+    const bool onBar = x / f == 6 || x / f == 7;
+    EXPECT_EQ(darkRowsInColumn(picture, x), deviceRows(onBar ? range(31, 68) : TrebleLines, f))
         << "column " << x;
   }
 }
 
-TEST(StretchPictureGeometry, FinishOpenStopsItsLinesTwoPixelsShortOfTheEdge) {
-  const Picture picture = decodeEntry("FINISHOPEN");
-  ASSERT_EQ(picture.width, 13);
-  ASSERT_EQ(picture.height, 100);
+TEST_P(StretchPictureGeometry, FinishOpenStopsItsLinesTwoPixelsShortOfTheEdge) {
+  const int f = GetParam().factor;
+  const Picture picture = decodeEntry("FINISHOPEN", GetParam().scale);
+  ASSERT_EQ(picture.width, 13 * f);
+  ASSERT_EQ(picture.height, 100 * f);
   for (int x = 0; x < picture.width; ++x) {
-    EXPECT_EQ(darkRowsInColumn(picture, x), x < 11 ? TrebleLines : Rows{}) << "column " << x;
+    EXPECT_EQ(darkRowsInColumn(picture, x), x / f < 11 ? deviceRows(TrebleLines, f) : Rows{})
+        << "column " << x;
   }
 }
 
-TEST(PictureStoreContents, HoldsTheFortyTwoPicturesEachAsABaselineJfifUnderFiveKiB) {
+INSTANTIATE_TEST_SUITE_P(BothScales, StretchPictureGeometry, ::testing::ValuesIn(Scales),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+class PictureStoreContents : public ::testing::TestWithParam<ScaleCase> {};
+
+// Under five KiB a picture at 1x, and as much again for each device pixel a logical one holds.
+TEST_P(PictureStoreContents, HoldsTheFortyTwoPicturesEachAsABaselineJfifOfBoundedSize) {
+  const int f = GetParam().factor;
   std::set<std::string> names;
-  for (const StoreEntry& entry : StoreEntries()) {
+  for (const StoreEntry& entry : StoreEntries(GetParam().scale)) {
     names.insert(std::string(entry.name));
-    EXPECT_LT(entry.bytes.size(), 5u * 1024) << entry.name;
+    EXPECT_LT(entry.bytes.size(), 5u * 1024 * f * f) << entry.name;
     // SOI, then the JFIF APP0 segment; a baseline frame (SOF0) and no progressive one (SOF2).
     const std::string bytes(entry.bytes.begin(), entry.bytes.end());
     EXPECT_EQ(bytes.substr(0, 4), "\xFF\xD8\xFF\xE0") << entry.name;
@@ -390,6 +498,9 @@ TEST(PictureStoreContents, HoldsTheFortyTwoPicturesEachAsABaselineJfifUnderFiveK
   }
   EXPECT_EQ(names, expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothScales, PictureStoreContents, ::testing::ValuesIn(Scales),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace stavello

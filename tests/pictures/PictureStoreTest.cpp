@@ -6,10 +6,13 @@
 #include <jerror.h>  // the message codes
 // clang-format on
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "JpegDecoder.h"
@@ -33,19 +36,49 @@ TEST_P(LookupIgnoresCase, FindsTheEntryWhateverTheCase) {
 INSTANTIATE_TEST_SUITE_P(Spellings, LookupIgnoresCase, ::testing::Values("lhc4", "LHC4", "Lhc4"));
 
 TEST(Lookup, FindsNothingForANameWithoutAPicture) {
-  for (const char* name : {"lha1", "rhg6", "", "lhc", "lhc44", "lhstaff "}) {
-    EXPECT_EQ(FindStoreEntry(name), nullptr) << '"' << name << '"';
+  for (const PictureScale scale : {PictureScale::Single, PictureScale::Double}) {
+    for (const char* name : {"lha1", "rhg6", "", "lhc", "lhc44", "lhstaff "}) {
+      EXPECT_EQ(FindStoreEntry(name, scale), nullptr) << '"' << name << '"';
+    }
   }
 }
 
-TEST(LoadJPEGResource, DecodesTheEntryAtFullSizeIntoTheSlot) {
-  std::optional<Picture> slot;
-  ASSERT_TRUE(LoadJPEGResource("rhstaff", slot));
-  ASSERT_TRUE(slot.has_value());
-  EXPECT_EQ(slot->width, 73);
-  EXPECT_EQ(slot->height, 100);
-  EXPECT_EQ(slot->rgb.size(), 73u * 100 * 3);
+bool holds(std::span<const StoreEntry> table, const StoreEntry* entry) {
+  return std::ranges::any_of(table, [entry](const StoreEntry& e) { return &e == entry; });
 }
+
+// The window asks for a name at one scale; whichever it asks for, every name has its picture.
+TEST(Lookup, FindsEveryPictureAtTwiceTheSizeUnderTheSameName) {
+  const auto single = StoreEntries(PictureScale::Single);
+  const auto twice = StoreEntries(PictureScale::Double);
+  ASSERT_EQ(twice.size(), single.size());
+  for (const StoreEntry& entry : single) {
+    EXPECT_EQ(FindStoreEntry(entry.name), &entry);
+    const StoreEntry* large = FindStoreEntry(entry.name, PictureScale::Double);
+    ASSERT_NE(large, nullptr) << entry.name;
+    EXPECT_TRUE(holds(twice, large)) << entry.name;
+    const Picture small = DecodeJpeg(entry.bytes);
+    const Picture doubled = DecodeJpeg(large->bytes);
+    EXPECT_EQ(doubled.width, 2 * small.width) << entry.name;
+    EXPECT_EQ(doubled.height, 2 * small.height) << entry.name;
+  }
+}
+
+class LoadAtScale : public ::testing::TestWithParam<std::tuple<PictureScale, int>> {};
+
+TEST_P(LoadAtScale, DecodesTheEntryAtFullSizeIntoTheSlot) {
+  const auto [scale, factor] = GetParam();
+  std::optional<Picture> slot;
+  ASSERT_TRUE(LoadJPEGResource("rhstaff", slot, scale));
+  ASSERT_TRUE(slot.has_value());
+  EXPECT_EQ(slot->width, 73 * factor);
+  EXPECT_EQ(slot->height, 100 * factor);
+  EXPECT_EQ(slot->rgb.size(), 73u * 100 * 3 * factor * factor);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothScales, LoadAtScale,
+                         ::testing::Values(std::tuple{PictureScale::Single, 1},
+                                           std::tuple{PictureScale::Double, 2}));
 
 TEST(LoadJPEGResource, LeavesTheSlotAsItWasForAMissingName) {
   std::optional<Picture> slot;

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QMetaObject>
 #include <QObject>
@@ -10,6 +11,10 @@
 #include <QTimer>
 #include <QWidget>
 #include <QtGlobal>
+
+#include "JpegDecoder.h"
+#include "PictureScale.h"
+#include "PictureStore.h"
 
 namespace stavello::testing {
 
@@ -41,6 +46,14 @@ inline QString captionOf(const QWidget& widget) {
     return button->text();
   }
   return {};
+}
+
+// A built-in picture, decoded, in the format the window's image controls hold.
+inline QImage storedPicture(const char* name, PictureScale scale = PictureScale::Single) {
+  const Picture decoded = DecodeJpeg(FindStoreEntry(name, scale)->bytes);
+  return QImage(decoded.rgb.data(), decoded.width, decoded.height, decoded.width * 3,
+                QImage::Format_RGB888)
+      .convertToFormat(QImage::Format_RGB32);
 }
 
 // Types one character with no key of its own, as a keyboard layout or an input method

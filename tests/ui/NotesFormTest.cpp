@@ -18,9 +18,7 @@
 
 #include <memory>
 
-#include "JpegDecoder.h"
 #include "PictureError.h"
-#include "PictureStore.h"
 #include "support/FakeClock.h"
 #include "support/UiTestSupport.h"
 
@@ -30,6 +28,7 @@ namespace {
 using testing::control;
 using testing::FakeClock;
 using testing::fire;
+using testing::storedPicture;
 using testing::typeCharacter;
 
 // Reading 2 draws "lhe3", an E on the bass staff, for every note of a drill.
@@ -37,13 +36,6 @@ constexpr std::uint32_t ReadingForLhe3 = 2;
 
 QColor feedbackOf(const TfrmLearnYourNotes& form) {
   return control<QGroupBox>(form, "gbNoteEntry")->palette().color(QPalette::Window);
-}
-
-QImage pictureOf(const char* name) {
-  const Picture decoded = DecodeJpeg(FindStoreEntry(name)->bytes);
-  return QImage(decoded.rgb.data(), decoded.width, decoded.height, decoded.width * 3,
-                QImage::Format_RGB888)
-      .convertToFormat(QImage::Format_RGB32);
 }
 
 QImage slotImage(const TfrmLearnYourNotes& form, const char* slot) {
@@ -239,8 +231,8 @@ void NotesFormTest::startShowsTheProgressStageAndTheFirstNote() {
   QVERIFY(!control<QWidget>(*FForm, "pnlStatistics")->isVisible());
   QVERIFY(control<QTimer>(*FForm, "tmrNotes")->isActive());
   QCOMPARE(FForm->focusWidget(), control<QWidget>(*FForm, "edtNote"));
-  QCOMPARE(slotImage(*FForm, "imgClef"), pictureOf("LHSTAFF"));
-  QCOMPARE(slotImage(*FForm, "imgNote"), pictureOf("LHE3"));
+  QCOMPARE(slotImage(*FForm, "imgClef"), storedPicture("LHSTAFF"));
+  QCOMPARE(slotImage(*FForm, "imgNote"), storedPicture("LHE3"));
 }
 
 void NotesFormTest::answersAreJudgedAndFlashTheBoxUntilTheRefresh() {
