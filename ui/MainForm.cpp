@@ -83,8 +83,9 @@ void TfrmMain::connectHandlers() {
 
 QIcon ProgramIcon() {
   QIcon icon;
-  icon.addFile(QStringLiteral(":/images/stavello-32.png"), {32, 32});
-  icon.addFile(QStringLiteral(":/images/stavello-256.png"), {256, 256});
+  for (const int size : {32, 48, 64}) {
+    icon.addFile(QStringLiteral(":/images/stavello-%1.png").arg(size), {size, size});
+  }
   return icon;
 }
 

@@ -38,7 +38,7 @@ class TfrmMain final : public QMainWindow {
   QAction* mnuFileExit = nullptr;
 };
 
-// A white treble clef on a blue disc, at 32 and 256 pixels.
+// A white treble clef on a blue disc, at 32, 48 and 64 pixels.
 QIcon ProgramIcon();
 
 }  // namespace stavello

@@ -77,7 +77,7 @@ void MainFormTest::startsMaximisedWithItsToolbarAndMenu() {
   QCOMPARE(FFrame->windowTitle(), QStringLiteral("Stavello"));
   QCOMPARE(FFrame->normalGeometry().size(), QSize(601, 377));
   QVERIFY(!FFrame->windowIcon().pixmap(32, 32).isNull());
-  QVERIFY(FFrame->windowIcon().availableSizes().contains(QSize(256, 256)));
+  QVERIFY(FFrame->windowIcon().availableSizes().contains(QSize(32, 32)));
 
   const QWidget* toolbar = control<QWidget>(*FFrame, "pnlToolbar");
   QCOMPARE(toolbar->y(), 0);
