@@ -70,16 +70,16 @@ constexpr int EventKinds = static_cast<int>(EventNames.size());
 
 // How often each kind of event comes, out of the sum. Opening and closing share one weight, and
 // whichever keeps the window count within its bounds is done. Stop is rare, so most drills run
-// long; clicks are few because a button repaints at once whatever of the frame is out of date,
-// which costs more than anything else here.
+// long. Keys come less often than ticks and refreshes because each costs several of them, most
+// of it in the answer box's own handling.
 struct EventWeight {
   EventKind kind;
   int weight;
 };
 constexpr EventWeight EventMix[] = {
-    {EventKind::Key, 360},   {EventKind::Tick, 240}, {EventKind::Refresh, 200},
+    {EventKind::Key, 200},   {EventKind::Tick, 250}, {EventKind::Refresh, 250},
     {EventKind::Slider, 60}, {EventKind::Start, 4},  {EventKind::Stop, 1},
-    {EventKind::Collect, 8}, {EventKind::Open, 4},  // or Close, or Ctrl+F4
+    {EventKind::Collect, 8}, {EventKind::Open, 3},  // or a close
 };
 
 // One drill window in the soak: the controls it is driven through and what it has shown so far.
@@ -173,6 +173,10 @@ void DrillWindowsSoakTest::drillsStaySoundThroughALongRandomRun() {
   FClock = std::make_unique<RunningClock>(static_cast<std::uint32_t>(FRandom()));
   FFrame = std::make_unique<TfrmMain>(*FClock);
   FFrame->show();
+  // Nothing is drawn: the checks read the drills and the controls, not pixels, and drawing is
+  // the toolkit's alone. Left on, every click would draw whatever had changed in twenty windows,
+  // which took most of the run's time.
+  FFrame->setUpdatesEnabled(false);
   FFrame->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(FFrame.get()));
   FArea = FFrame->findChild<QMdiArea*>();
