@@ -26,6 +26,14 @@ bool NoteDisplay::ShowNote(std::string_view name) {
   return found;
 }
 
+int NoteDisplay::picturesHeld() const {
+  int held = FNoteImage.has_value() ? 1 : 0;
+  for (const Picture* staff : {&FTrebleStaff, &FBassStaff}) {
+    held += staff->rgb.empty() ? 0 : 1;
+  }
+  return held;
+}
+
 void NoteDisplay::showStaff(Staff staff) {
   // While the draw loop waits for the clock it offers the same candidate over and over; each
   // slot copies what it is given, so a staff already up is not given again.

@@ -26,6 +26,9 @@ class NoteDisplay {
 
   const std::optional<Picture>& noteImage() const { return FNoteImage; }
 
+  // How many decoded pictures it holds: the two staffs, and the note's once one has been shown.
+  int picturesHeld() const;
+
  private:
   enum class Staff { Bass, Treble };
 

@@ -36,6 +36,12 @@ class TfrmLearnYourNotes final : public QMdiSubWindow, public DrillWindow, publi
   // the note draw and times the drill.
   explicit TfrmLearnYourNotes(const Clock& clock, QWidget* owner = nullptr);
 
+  // The drill's own state, which the controls show only in part and only at the next refresh:
+  // its countdown, its tally and the note's letter.
+  const Drill& drill() const { return FDrill; }
+  // What the window keeps of the pictures it has decoded.
+  const NoteDisplay& noteDisplay() const { return *FNoteDisplay; }
+
  protected:
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;

@@ -65,6 +65,16 @@ TEST_F(NoteDisplayTest, ShowsNothingBeforeTheFirstNote) {
   EXPECT_TRUE(slots.staffs.empty());
   EXPECT_TRUE(slots.notes.empty());
   EXPECT_FALSE(display.noteImage().has_value());
+  EXPECT_EQ(display.picturesHeld(), 2);
+}
+
+TEST_F(NoteDisplayTest, HoldsTheNotePictureOnlyOnceANoteHasOne) {
+  ASSERT_FALSE(display.ShowNote("lha1"));
+  EXPECT_EQ(display.picturesHeld(), 2);
+  ASSERT_TRUE(display.ShowNote("rhc5"));
+  EXPECT_EQ(display.picturesHeld(), 3);
+  ASSERT_FALSE(display.ShowNote("rhg6"));
+  EXPECT_EQ(display.picturesHeld(), 3);
 }
 
 TEST_F(NoteDisplayTest, ShowsTheStaffOfTheNotesHandBesideTheNote) {
@@ -206,6 +216,7 @@ TEST(NoteDisplayHolding, StaysAtThreePicturesHoweverManyNotesCome) {
   }
 
   EXPECT_EQ(liveBlocks, settled);
+  EXPECT_EQ(display.picturesHeld(), 3);
 }
 
 }  // namespace
