@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,6 +76,20 @@ QPixmap toPixmap(const Picture& picture, PictureScale scale) {
   return pixmap;
 }
 
+// What an event types into the answer box: the text of a key press, or the text an input method
+// commits once a dead key or a compose sequence is complete. Tab moves the focus on instead.
+QString typedText(const QEvent& event) {
+  if (event.type() == QEvent::KeyPress) {
+    const auto& press = static_cast<const QKeyEvent&>(event);
+    const bool movesFocus = press.key() == Qt::Key_Tab || press.key() == Qt::Key_Backtab;
+    return movesFocus ? QString() : press.text();
+  }
+  if (event.type() == QEvent::InputMethod) {
+    return static_cast<const QInputMethodEvent&>(event).commitString();
+  }
+  return {};
+}
+
 // The drill judges 8-bit characters. Anything beyond them becomes the ASCII substitute
 // character, which is never a note's letter, so it counts as a wrong answer.
 char answerCharacter(char32_t typed) {
@@ -113,8 +128,11 @@ void TfrmLearnYourNotes::closeEvent(QCloseEvent* event) {
 bool TfrmLearnYourNotes::eventFilter(QObject* watched, QEvent* event) {
   // The drill sees each typed character before the box inserts it, and leaves it to the box,
   // which so shows the last character typed.
-  if (watched == edtNote && event->type() == QEvent::KeyPress) {
-    RunReportingErrors(this, [&] { edtNoteKeyPress(static_cast<const QKeyEvent&>(*event)); });
+  if (watched == edtNote) {
+    const QString typed = typedText(*event);
+    if (!typed.isEmpty()) {
+      RunReportingErrors(this, [&] { edtNoteKeyPress(typed); });
+    }
   }
   return QMdiSubWindow::eventFilter(watched, event);
 }
@@ -193,13 +211,9 @@ void TfrmLearnYourNotes::tmrNotesTimer() {
   FDrill.tick();
 }
 
-void TfrmLearnYourNotes::edtNoteKeyPress(const QKeyEvent& event) {
-  // Tab moves the focus on; it is not typed into the box.
-  if (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) {
-    return;
-  }
-  for (const char32_t typed : event.text().toUcs4()) {
-    FDrill.key(answerCharacter(typed));
+void TfrmLearnYourNotes::edtNoteKeyPress(const QString& typed) {
+  for (const char32_t character : typed.toUcs4()) {
+    FDrill.key(answerCharacter(character));
   }
 }
 

@@ -14,7 +14,6 @@
 
 class QFrame;
 class QGroupBox;
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -67,7 +66,7 @@ class TfrmLearnYourNotes final : public QMdiSubWindow, public DrillWindow, publi
   void sbDifficultyChange();
   void btnStartClick();
   void tmrNotesTimer();
-  void edtNoteKeyPress(const QKeyEvent& event);
+  void edtNoteKeyPress(const QString& typed);
   void tmrRefreshTimer();
   void btnStopClick();
 

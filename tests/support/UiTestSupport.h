@@ -1,16 +1,22 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGroupBox>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QMetaObject>
 #include <QObject>
+#include <QPlainTextEdit>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <QtGlobal>
+
+#include <cstdint>
 
 #include "JpegDecoder.h"
 #include "PictureScale.h"
@@ -29,9 +35,21 @@ Control* control(const QObject& window, const char* name) {
   return found;
 }
 
+// The UTC reading that draws "lhe3", an E on the bass staff: a clock stuck on it gives that note
+// every time.
+inline constexpr std::uint32_t ReadingForLhe3 = 2;
+
 // Delivers one timeout of the timer, as its period running out would.
 inline void fire(QTimer& timer) {
-  QMetaObject::invokeMethod(&timer, "timeout", Qt::DirectConnection);
+  if (!QMetaObject::invokeMethod(&timer, "timeout", Qt::DirectConnection)) {
+    qFatal("could not deliver a timeout of %s", qPrintable(timer.objectName()));
+  }
+}
+
+// Clicks a drill window's Stop and returns the lines of its report.
+inline QStringList stopAndReadStatistics(const QObject& window) {
+  QTest::mouseClick(control<QAbstractButton>(window, "btnStop"), Qt::LeftButton);
+  return control<QPlainTextEdit>(window, "memStatistics")->toPlainText().split(u'\n');
 }
 
 // The text a control shows as its caption, or nothing for controls without one.
@@ -56,11 +74,19 @@ inline QImage storedPicture(const char* name, PictureScale scale = PictureScale:
       .convertToFormat(QImage::Format_RGB32);
 }
 
-// Types one character with no key of its own, as a keyboard layout or an input method
-// produces it: a key press and release that carry only the text.
+// Types one character with no key of its own, as a keyboard layout that has it produces it: a
+// key press and release that carry only the text.
 inline void typeCharacter(QWidget* widget, char32_t character) {
   QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString::fromUcs4(&character, 1),
                       Qt::NoModifier);
+}
+
+// Commits text as an input method does once a dead key or a compose sequence is complete: with
+// no key event at all.
+inline void commitText(QWidget* widget, const QString& text) {
+  QInputMethodEvent commit;
+  commit.setCommitString(text);
+  QApplication::sendEvent(widget, &commit);
 }
 
 }  // namespace stavello::testing

@@ -24,9 +24,8 @@ namespace stavello {
 namespace {
 
 using testing::control;
-
-// Reading 2 draws "lhe3", an E on the bass staff, for every note.
-constexpr std::uint32_t ReadingForLhe3 = 2;
+using testing::ReadingForLhe3;
+using testing::stopAndReadStatistics;
 
 }  // namespace
 
@@ -45,7 +44,6 @@ class MainFormTest : public QObject {
 
  private:
   QList<QMdiSubWindow*> clickNotes(int times);
-  QStringList stopAndReadStatistics(QMdiSubWindow* form);
 
   testing::FakeClock FClock{{ReadingForLhe3}};
   std::unique_ptr<TfrmMain> FFrame;
@@ -65,11 +63,6 @@ QList<QMdiSubWindow*> MainFormTest::clickNotes(int times) {
     QTest::mouseClick(control<QToolButton>(*FFrame, "btnNotes"), Qt::LeftButton);
   }
   return FFrame->findChild<QMdiArea*>()->subWindowList(QMdiArea::CreationOrder);
-}
-
-QStringList MainFormTest::stopAndReadStatistics(QMdiSubWindow* form) {
-  QTest::mouseClick(control<QPushButton>(*form, "btnStop"), Qt::LeftButton);
-  return control<QPlainTextEdit>(*form, "memStatistics")->toPlainText().split(u'\n');
 }
 
 void MainFormTest::startsMaximisedWithItsToolbarAndMenu() {
@@ -127,9 +120,9 @@ void MainFormTest::twoRunningDrillsKeepTheirOwnCountsAndScores() {
   QTest::keyClick(first, Qt::Key_E);  // five
   QTest::keyClicks(second, QStringLiteral("abe"));
 
-  QCOMPARE(stopAndReadStatistics(forms[0]).mid(2),
+  QCOMPARE(stopAndReadStatistics(*forms[0]).mid(2),
            (QStringList{"Notes Shown: 2", "Correctly Identified: 2", "Total Score: 9"}));
-  QCOMPARE(stopAndReadStatistics(forms[1]).mid(2),
+  QCOMPARE(stopAndReadStatistics(*forms[1]).mid(2),
            (QStringList{"Notes Shown: 3", "Correctly Identified: 1", "Total Score: 5"}));
 }
 

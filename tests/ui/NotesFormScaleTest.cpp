@@ -20,10 +20,8 @@ namespace stavello {
 namespace {
 
 using testing::control;
+using testing::ReadingForLhe3;
 using testing::storedPicture;
-
-// Reading 2 draws "lhe3", an E on the bass staff, for every note.
-constexpr std::uint32_t ReadingForLhe3 = 2;
 
 }  // namespace
 

@@ -25,14 +25,14 @@
 namespace stavello {
 namespace {
 
+using testing::commitText;
 using testing::control;
 using testing::FakeClock;
 using testing::fire;
+using testing::ReadingForLhe3;
+using testing::stopAndReadStatistics;
 using testing::storedPicture;
 using testing::typeCharacter;
-
-// Reading 2 draws "lhe3", an E on the bass staff, for every note of a drill.
-constexpr std::uint32_t ReadingForLhe3 = 2;
 
 QColor feedbackOf(const TfrmLearnYourNotes& form) {
   return control<QGroupBox>(form, "gbNoteEntry")->palette().color(QPalette::Window);
@@ -42,11 +42,29 @@ QImage slotImage(const TfrmLearnYourNotes& form, const char* slot) {
   return control<QLabel>(form, slot)->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// A clock that fails when asked for the local time, as a failing decoder would fail a handler.
+// A clock that fails, once told to, as a damaged picture would fail a handler: the local time
+// fails Start, and the UTC reading fails the draw of the next note.
 class FailingClock final : public Clock {
  public:
-  std::uint32_t utcMillisecondsOfDay() const override { return ReadingForLhe3; }
-  DateTime localNow() const override { throw PictureError("JPEG error #53"); }
+  enum class Failing { Nothing, LocalTime, UtcReading };
+
+  std::uint32_t utcMillisecondsOfDay() const override {
+    failIf(Failing::UtcReading);
+    return ReadingForLhe3;
+  }
+  DateTime localNow() const override {
+    failIf(Failing::LocalTime);
+    return 0.0;
+  }
+
+  Failing failing = Failing::Nothing;
+
+ private:
+  void failIf(Failing reading) const {
+    if (failing == reading) {
+      throw PictureError("JPEG error #53");
+    }
+  }
 };
 
 }  // namespace
@@ -70,13 +88,14 @@ class NotesFormTest : public QObject {
   void stopShowsTheReportAndLeavesTheLastNote();
   void closingDestroysTheWindowAndItsTimers_data();
   void closingDestroysTheWindowAndItsTimers();
+  void charactersAnInputMethodCommitsAreAnswersToo();
   void controlsAreNamedForAssistiveTechnology();
+  void anErrorInAHandlerIsReportedAndTheWindowGoesOn_data();
   void anErrorInAHandlerIsReportedAndTheWindowGoesOn();
 
  private:
   TfrmLearnYourNotes* openWindow(const Clock& clock);
   TfrmLearnYourNotes* startDrill(int level);
-  QStringList stopAndReadStatistics();
 
   FakeClock FClock{{ReadingForLhe3}};
   std::unique_ptr<QMdiArea> FArea;
@@ -107,11 +126,6 @@ TfrmLearnYourNotes* NotesFormTest::startDrill(int level) {
   control<QScrollBar>(*FForm, "sbDifficulty")->setValue(level);
   QTest::mouseClick(control<QPushButton>(*FForm, "btnStart"), Qt::LeftButton);
   return FForm;
-}
-
-QStringList NotesFormTest::stopAndReadStatistics() {
-  QTest::mouseClick(control<QPushButton>(*FForm, "btnStop"), Qt::LeftButton);
-  return control<QPlainTextEdit>(*FForm, "memStatistics")->toPlainText().split(u'\n');
 }
 
 void NotesFormTest::controlsAreLaidOutAsDesigned_data() {
@@ -275,7 +289,7 @@ void NotesFormTest::answersAreJudgedAndFlashTheBoxUntilTheRefresh() {
   }
   QCOMPARE(score->text(), QStringLiteral("11"));
 
-  const QStringList report = stopAndReadStatistics();
+  const QStringList report = stopAndReadStatistics(*FForm);
   QCOMPARE(report.value(2), QStringLiteral("Notes Shown: 6"));
   QCOMPARE(report.value(3), QStringLiteral("Correctly Identified: 2"));
   QCOMPARE(report.value(4), QStringLiteral("Total Score: 11"));
@@ -308,7 +322,7 @@ void NotesFormTest::keysWithoutTextAreNotAnswers() {
   // Tab moves on to Stop rather than answering.
   QCOMPARE(FForm->focusWidget(), control<QWidget>(*FForm, "btnStop"));
 
-  QCOMPARE(stopAndReadStatistics().value(2), QStringLiteral("Notes Shown: 1"));
+  QCOMPARE(stopAndReadStatistics(*FForm).value(2), QStringLiteral("Notes Shown: 1"));
 }
 
 void NotesFormTest::stopShowsTheReportAndLeavesTheLastNote() {
@@ -318,7 +332,7 @@ void NotesFormTest::stopShowsTheReportAndLeavesTheLastNote() {
   const QImage lastNote = slotImage(*FForm, "imgNote");
   FClock.setLocalNow(46'000.0 + 65'400.0 / MillisecondsPerDayAsDouble);
 
-  const QStringList report = stopAndReadStatistics();
+  const QStringList report = stopAndReadStatistics(*FForm);
 
   QCOMPARE(report, (QStringList{"Difficulty Level: 7", "Time: 00:01:05", "Notes Shown: 1",
                                 "Correctly Identified: 0", "Total Score: 0"}));
@@ -336,7 +350,7 @@ void NotesFormTest::closingDestroysTheWindowAndItsTimers_data() {
   QTest::addColumn<QString>("stage");
   QTest::addColumn<bool>("byKeyboard");
   for (const char* stage : {"ready", "running", "finished"}) {
-    QTest::addRow("%s, close button", stage) << stage << false;
+    QTest::addRow("%s, close request", stage) << stage << false;
     QTest::addRow("%s, Ctrl+F4", stage) << stage << true;
   }
 }
@@ -348,7 +362,7 @@ void NotesFormTest::closingDestroysTheWindowAndItsTimers() {
     startDrill(5);
   }
   if (stage == "finished") {
-    stopAndReadStatistics();
+    stopAndReadStatistics(*FForm);
   }
   const QPointer<TfrmLearnYourNotes> form(FForm);
   const QPointer<QTimer> notes(control<QTimer>(*FForm, "tmrNotes"));
@@ -371,6 +385,20 @@ void NotesFormTest::closingDestroysTheWindowAndItsTimers() {
   QVERIFY(notes.isNull());
   QVERIFY(refresh.isNull());
   QVERIFY(FArea->subWindowList().isEmpty());
+}
+
+void NotesFormTest::charactersAnInputMethodCommitsAreAnswersToo() {
+  startDrill(5);
+  QLineEdit* box = control<QLineEdit>(*FForm, "edtNote");
+
+  commitText(box, QStringLiteral("\u00EA"));  // 'e' with a circumflex, from a dead key
+  QCOMPARE(feedbackOf(*FForm), QColor(255, 0, 0));
+  QCOMPARE(box->text(), QStringLiteral("\u00EA"));
+  commitText(box, QStringLiteral("E"));
+  QCOMPARE(feedbackOf(*FForm), QColor(0, 255, 0));
+
+  QCOMPARE(stopAndReadStatistics(*FForm).mid(2),
+           (QStringList{"Notes Shown: 2", "Correctly Identified: 1", "Total Score: 5"}));
 }
 
 void NotesFormTest::controlsAreNamedForAssistiveTechnology() {
@@ -403,9 +431,35 @@ void NotesFormTest::controlsAreNamedForAssistiveTechnology() {
   }
 }
 
+void NotesFormTest::anErrorInAHandlerIsReportedAndTheWindowGoesOn_data() {
+  QTest::addColumn<QString>("handler");
+  QTest::addColumn<QString>("stage");  // the stage panel shown once the handler has stopped
+  QTest::addColumn<QString>("score");
+  QTest::newRow("Start") << "start"
+                         << "pnlDifficulty"
+                         << "0";
+  // A right answer has scored its second when the next note fails to come.
+  QTest::newRow("right answer") << "answer"
+                                << "pnlProgress"
+                                << "1";
+  QTest::newRow("time-out") << "tick"
+                            << "pnlProgress"
+                            << "0";
+}
+
 void NotesFormTest::anErrorInAHandlerIsReportedAndTheWindowGoesOn() {
-  const FailingClock failing;
-  TfrmLearnYourNotes* form = openWindow(failing);
+  QFETCH(QString, handler);
+  QFETCH(QString, stage);
+  QFETCH(QString, score);
+  FailingClock clock;
+  TfrmLearnYourNotes* form = openWindow(clock);
+  if (handler == "start") {
+    clock.failing = FailingClock::Failing::LocalTime;
+  } else {
+    control<QScrollBar>(*form, "sbDifficulty")->setValue(9);  // a second for each note
+    QTest::mouseClick(control<QPushButton>(*form, "btnStart"), Qt::LeftButton);
+    clock.failing = FailingClock::Failing::UtcReading;
+  }
   QString reported;
   QTimer::singleShot(0, this, [&reported] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -414,14 +468,20 @@ void NotesFormTest::anErrorInAHandlerIsReportedAndTheWindowGoesOn() {
     }
   });
 
-  QTest::mouseClick(control<QPushButton>(*form, "btnStart"), Qt::LeftButton);
+  if (handler == "start") {
+    QTest::mouseClick(control<QPushButton>(*form, "btnStart"), Qt::LeftButton);
+  } else if (handler == "answer") {
+    QTest::keyClick(control<QWidget>(*form, "edtNote"), Qt::Key_E);
+  } else {
+    fire(*control<QTimer>(*form, "tmrNotes"));
+  }
 
   QCOMPARE(reported, QStringLiteral("JPEG error #53"));
-  QVERIFY2(control<QWidget>(*form, "pnlDifficulty")->isVisible(), "the handler stopped there");
-  control<QScrollBar>(*form, "sbDifficulty")->setValue(8);
-  QCOMPARE(control<QLabel>(*form, "lblDifficulty")->text(), QStringLiteral("8"));
+  QVERIFY(control<QWidget>(*form, qPrintable(stage))->isVisible());
+  // The window goes on: its other handlers still work.
+  clock.failing = FailingClock::Failing::Nothing;
   fire(*control<QTimer>(*form, "tmrRefresh"));
-  QCOMPARE(control<QLabel>(*form, "lblScore")->text(), QStringLiteral("0"));
+  QCOMPARE(control<QLabel>(*form, "lblScore")->text(), score);
   delete form;  // before the clock it holds goes
 }
 
