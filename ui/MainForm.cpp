@@ -23,7 +23,8 @@ TfrmMain::TfrmMain(const Clock& clock) : FClock(clock) {
 }
 
 void TfrmMain::btnNotesClick() {
-  auto* form = new TfrmLearnYourNotes(FClock);
+  // Owned by the frame from the start, so that it takes its pictures for the frame's screen.
+  auto* form = new TfrmLearnYourNotes(FClock, FClientArea);
   FClientArea->addSubWindow(form);
   form->show();
 }

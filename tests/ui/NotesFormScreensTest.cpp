@@ -1,0 +1,68 @@
+// Drill windows opened in a frame on one of two screens that differ in device pixels: each
+// takes the pictures drawn for its frame's screen, not for whichever screen comes first.
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QToolButton>
+
+#include "MainForm.h"
+#include "support/FakeClock.h"
+#include "support/UiTestSupport.h"
+
+namespace stavello {
+
+using testing::control;
+
+class NotesFormScreensTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void picturesSuitTheFramesScreen_data();
+  void picturesSuitTheFramesScreen();
+
+ private:
+  testing::FakeClock FClock{{testing::ReadingForLhe3}};
+};
+
+void NotesFormScreensTest::picturesSuitTheFramesScreen_data() {
+  QTest::addColumn<QString>("screen");
+  QTest::addColumn<qreal>("pictureRatio");
+  QTest::newRow("ordinary screen") << "Ordinary" << qreal(1);
+  QTest::newRow("dense screen") << "Dense" << qreal(2);
+}
+
+void NotesFormScreensTest::picturesSuitTheFramesScreen() {
+  QFETCH(QString, screen);
+  QFETCH(qreal, pictureRatio);
+  QScreen* target = nullptr;
+  for (QScreen* candidate : QGuiApplication::screens()) {
+    if (candidate->name() == screen) {
+      target = candidate;
+    }
+  }
+  QVERIFY2(target != nullptr, "the offscreen platform was started without two-screens.json");
+
+  TfrmMain frame(FClock);
+  frame.setScreen(target);
+  frame.move(target->geometry().topLeft());
+  frame.show();
+  QTest::mouseClick(control<QToolButton>(frame, "btnNotes"), Qt::LeftButton);
+  QMdiSubWindow* form = frame.findChild<QMdiArea*>()->subWindowList().value(0);
+  QVERIFY(form != nullptr);
+  QCOMPARE(form->devicePixelRatio(), target->devicePixelRatio());
+  QTest::mouseClick(control<QPushButton>(*form, "btnStart"), Qt::LeftButton);
+
+  for (const char* slot : {"imgClef", "imgNote"}) {
+    QCOMPARE(control<QLabel>(*form, slot)->pixmap().devicePixelRatio(), pictureRatio);
+  }
+}
+
+}  // namespace stavello
+
+QTEST_MAIN(stavello::NotesFormScreensTest)
+#include "NotesFormScreensTest.moc"
