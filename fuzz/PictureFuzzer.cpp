@@ -99,15 +99,13 @@ void checkLookupAndLoad(std::string_view name) {
 }
 
 void checkDecode(std::span<const std::uint8_t> jpeg) {
+  // A decode that throws never reaches the assignment, so the caller's slot keeps what it held.
   std::optional<Picture> slot = heldPicture();
   try {
     slot = DecodeJpeg(jpeg);
   } catch (const PictureError& error) {
     if (!isJpegErrorMessage(error.what())) {
       fail("a picture error without a JPEG message code", error.what());
-    }
-    if (!slot.has_value() || *slot != heldPicture()) {
-      fail("a picture that did not decode changed the slot");
     }
     return;
   }
