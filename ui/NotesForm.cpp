@@ -230,8 +230,6 @@ void TfrmLearnYourNotes::FormCreate() {
   // scaled up and blur, so the window shows those drawn at twice the size. It chooses once.
   FPictureScale = devicePixelRatio() > 1 ? PictureScale::Double : PictureScale::Single;
   FNoteDisplay.emplace(*this, FPictureScale);
-  pnlProgress->move(-1, StageTop);
-  pnlStatistics->move(-1, StageTop);
   // The frame around the client area is the style's; the outer height is the window's own.
   fitFrame();
   tmrRefresh->start();
