@@ -11,7 +11,6 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationVersion(QStringLiteral(STAVELLO_VERSION));
   // Wayland desktops match the windows with the installed stavello.desktop by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral("stavello"));
-  QApplication::setWindowIcon(stavello::ProgramIcon());
 
   const stavello::SystemClock clock{};
   stavello::TfrmMain frmMain(clock);

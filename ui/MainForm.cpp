@@ -16,6 +16,20 @@
 
 namespace stavello {
 
+namespace {
+
+// A white treble clef on a blue disc, at 32, 48 and 64 pixels. The drill windows and message
+// boxes inside the frame take it from the frame.
+QIcon programIcon() {
+  QIcon icon;
+  for (const int size : {32, 48, 64}) {
+    icon.addFile(QStringLiteral(":/images/stavello-%1.png").arg(size), {size, size});
+  }
+  return icon;
+}
+
+}  // namespace
+
 TfrmMain::TfrmMain(const Clock& clock) : FClock(clock) {
   createControls();
   createMenu();
@@ -36,7 +50,7 @@ void TfrmMain::mnuFileExitClick() {
 void TfrmMain::createControls() {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QStringLiteral("Stavello"));
-  setWindowIcon(ProgramIcon());
+  setWindowIcon(programIcon());
   setFont(WindowFont());
   // Its restored place and size; it starts maximised.
   move(501, 310);
@@ -80,14 +94,6 @@ void TfrmMain::connectHandlers() {
           [this] { RunReportingErrors(this, [this] { btnNotesClick(); }); });
   connect(mnuFileExit, &QAction::triggered, this,
           [this] { RunReportingErrors(this, [this] { mnuFileExitClick(); }); });
-}
-
-QIcon ProgramIcon() {
-  QIcon icon;
-  for (const int size : {32, 48, 64}) {
-    icon.addFile(QStringLiteral(":/images/stavello-%1.png").arg(size), {size, size});
-  }
-  return icon;
 }
 
 }  // namespace stavello

@@ -4,7 +4,6 @@
 
 class QAction;
 class QFrame;
-class QIcon;
 class QMdiArea;
 class QMenu;
 class QToolButton;
@@ -37,8 +36,5 @@ class TfrmMain final : public QMainWindow {
   QMenu* mnuFile = nullptr;
   QAction* mnuFileExit = nullptr;
 };
-
-// A white treble clef on a blue disc, at 32, 48 and 64 pixels.
-QIcon ProgramIcon();
 
 }  // namespace stavello

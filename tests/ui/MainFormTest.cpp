@@ -99,6 +99,7 @@ void MainFormTest::eachClickOnNotesOpensAnIndependentDrillWindow() {
   for (QMdiSubWindow* form : forms) {
     QVERIFY(qobject_cast<TfrmLearnYourNotes*>(form) != nullptr);
     QCOMPARE(form->windowTitle(), QStringLiteral("Learn Your Notes"));
+    QVERIFY(form->windowIcon().availableSizes().contains(QSize(32, 32)));
     QVERIFY(form->isVisible());
     QVERIFY(control<QWidget>(*form, "pnlDifficulty")->isVisible());
     QVERIFY(!control<QWidget>(*form, "pnlProgress")->isVisible());
