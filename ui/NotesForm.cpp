@@ -48,6 +48,10 @@ void setBackground(QWidget* widget, const QColor& colour) {
   widget->setAutoFillBackground(true);
 }
 
+QColor toQColor(Rgb colour) {
+  return {colour.red, colour.green, colour.blue};
+}
+
 // A white panel with a one-pixel raised bevel.
 QFrame* placePanel(QWidget* parent, const char* name, QRect geometry) {
   auto* panel = place<QFrame>(parent, name, geometry);
@@ -151,7 +155,7 @@ void TfrmLearnYourNotes::setFeedbackColour(Rgb colour) {
     return;
   }
   FFeedbackColour = colour;
-  setBackground(gbNoteEntry, QColor(colour.red, colour.green, colour.blue));
+  setBackground(gbNoteEntry, toQColor(colour));
 }
 
 void TfrmLearnYourNotes::setCountdownText(const std::string& text) {
@@ -305,8 +309,7 @@ void TfrmLearnYourNotes::createProgressStage() {
   lblCountdown = placeNumber(gbCountdown, "lblCountdown", {24, 20, 25, 24}, "5");
   gbNoteEntry =
       place<QGroupBox>(pnlProgress, "gbNoteEntry", {88, 8, 113, 65}, QStringLiteral("NOTE:"));
-  setBackground(gbNoteEntry,
-                QColor(FFeedbackColour.red, FFeedbackColour.green, FFeedbackColour.blue));
+  setBackground(gbNoteEntry, toQColor(FFeedbackColour));
   edtNote = place<QLineEdit>(gbNoteEntry, "edtNote", {8, 24, 97, 21});
   edtNote->setAccessibleName(gbNoteEntry->title());
   gbScore =
