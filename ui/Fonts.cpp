@@ -2,8 +2,31 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QString>
+#include <QStringList>
 
 namespace stavello {
+
+namespace {
+
+// Whether every character of the font takes one advance, judged from what it draws rather than
+// from what fontconfig says of it: fontconfig calls some monospaced fonts proportional, and its
+// "monospace" can fall back on a proportional font where no monospaced one is set up. The digits
+// and the minus sign are what the large font shows; a narrow and a wide letter tell a font whose
+// digits alone are tabular.
+bool isMonospaced(const QFont& font) {
+  const QFontMetricsF metrics(font);
+  const qreal advance = metrics.horizontalAdvance(QLatin1Char('0'));
+  for (const QChar character : QStringLiteral("123456789-iMW")) {
+    if (metrics.horizontalAdvance(character) != advance) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
 
 QFont WindowFont() {
   QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
@@ -15,7 +38,22 @@ QFont LargeFont() {
   QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   font.setPixelSize(19);
   font.setBold(true);
-  return font;
+  if (isMonospaced(font)) {
+    return font;
+  }
+  // The desktop's fixed-pitch font is not: take the first installed family that really is,
+  // in the database's order, so that the choice is the same at every start.
+  for (const QString& family : QFontDatabase::families()) {
+    if (!QFontDatabase::isFixedPitch(family)) {
+      continue;
+    }
+    QFont candidate = font;
+    candidate.setFamilies({family});
+    if (isMonospaced(candidate)) {
+      return candidate;
+    }
+  }
+  return font;  // nothing better is installed
 }
 
 }  // namespace stavello

@@ -7,7 +7,8 @@ namespace stavello {
 // The windows' own font: the system's sans-serif at 11 pixels.
 QFont WindowFont();
 
-// The drill's numbers: the system's fixed-pitch font, bold, at 19 pixels.
+// The drill's numbers: the system's fixed-pitch font, bold, at 19 pixels, or where that font
+// is not really fixed-pitch, the first installed one that is.
 QFont LargeFont();
 
 }  // namespace stavello

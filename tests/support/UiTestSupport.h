@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QImage>
 #include <QInputMethodEvent>
@@ -64,6 +66,20 @@ inline QString captionOf(const QWidget& widget) {
     return button->text();
   }
   return {};
+}
+
+// Whether the font, as it is drawn, gives every character one advance: the ten digits the
+// drill's numbers are made of, and a narrow and a wide letter. This is what a reader sees, which
+// fontconfig's spacing property need not say.
+inline bool drawsFixedPitch(const QFont& font) {
+  const QFontMetricsF metrics(font);
+  const qreal advance = metrics.horizontalAdvance(QLatin1Char('i'));
+  for (const QChar character : QStringLiteral("M0123456789")) {
+    if (metrics.horizontalAdvance(character) != advance) {
+      return false;
+    }
+  }
+  return true;
 }
 
 // A built-in picture, decoded, in the format the window's image controls hold.

@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFont>
-#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -192,7 +191,7 @@ void NotesFormTest::windowHasItsFixedSizeCaptionAndFonts() {
 
   for (const char* name : {"lblDifficulty", "lblCountdown", "lblScore"}) {
     const QLabel* label = control<QLabel>(*FForm, name);
-    QVERIFY2(QFontInfo(label->font()).fixedPitch(), name);
+    QVERIFY2(testing::drawsFixedPitch(label->font()), name);
     QVERIFY2(label->font().bold(), name);
     QCOMPARE(label->font().pixelSize(), 19);
     QCOMPARE(label->alignment(), Qt::AlignCenter);
