@@ -80,13 +80,30 @@ QPixmap toPixmap(const Picture& picture, PictureScale scale) {
   return pixmap;
 }
 
+// Alt with a character key is a command to the window, not typing: it presses the control whose
+// caption marks that letter, and otherwise does nothing. A matching control has taken the key as
+// its shortcut before the box sees it. AltGr, which types characters, is no Alt here: X11 reports
+// it as a group switch, Wayland as no modifier at all, and Windows as Ctrl+Alt.
+bool isWindowCommand(const QEvent& event) {
+  if (event.type() != QEvent::KeyPress) {
+    return false;
+  }
+  const auto& press = static_cast<const QKeyEvent&>(event);
+  const Qt::KeyboardModifiers modifiers = press.modifiers();
+  return modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier) &&
+         !press.text().isEmpty();
+}
+
 // What an event types into the answer box: the text of a key press, or the text an input method
-// commits once a dead key or a compose sequence is complete. Tab moves the focus on instead.
+// commits once a dead key or a compose sequence is complete. Some keys that carry text type
+// nothing: Tab moves the focus on, Delete removes what follows the cursor (X11 still gives it
+// the DEL character), and a window command is no typing.
 QString typedText(const QEvent& event) {
   if (event.type() == QEvent::KeyPress) {
     const auto& press = static_cast<const QKeyEvent&>(event);
-    const bool movesFocus = press.key() == Qt::Key_Tab || press.key() == Qt::Key_Backtab;
-    return movesFocus ? QString() : press.text();
+    const bool typesNothing = press.key() == Qt::Key_Tab || press.key() == Qt::Key_Backtab ||
+                              press.key() == Qt::Key_Delete || isWindowCommand(event);
+    return typesNothing ? QString() : press.text();
   }
   if (event.type() == QEvent::InputMethod) {
     return static_cast<const QInputMethodEvent&>(event).commitString();
@@ -136,6 +153,10 @@ bool TfrmLearnYourNotes::eventFilter(QObject* watched, QEvent* event) {
     const QString typed = typedText(*event);
     if (!typed.isEmpty()) {
       RunReportingErrors(this, [&] { edtNoteKeyPress(typed); });
+    }
+    // The box would insert the letter of a window command that no control took.
+    if (isWindowCommand(*event)) {
+      return true;
     }
   }
   return QMdiSubWindow::eventFilter(watched, event);
