@@ -38,6 +38,7 @@ class MainFormTest : public QObject {
 
   void startsMaximisedWithItsToolbarAndMenu();
   void eachClickOnNotesOpensAnIndependentDrillWindow();
+  void theKeyboardAloneOpensAndRunsADrill();
   void twoRunningDrillsKeepTheirOwnCountsAndScores();
   void endingTheProgramDestroysEveryDrillWindow_data();
   void endingTheProgramDestroysEveryDrillWindow();
@@ -107,6 +108,33 @@ void MainFormTest::eachClickOnNotesOpensAnIndependentDrillWindow() {
   }
   QVERIFY2(forms[0]->geometry() != forms[1]->geometry(), "the frame places each one");
   QVERIFY(forms[1]->geometry() != forms[2]->geometry());
+}
+
+void MainFormTest::theKeyboardAloneOpensAndRunsADrill() {
+  FFrame->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(FFrame.get()));
+  const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  };
+  const QWidget* notes = control<QWidget>(*FFrame, "btnNotes");
+  for (int presses = 0; presses < 3 && QApplication::focusWidget() != notes; ++presses) {
+    press(Qt::Key_Tab);
+  }
+  QCOMPARE(QApplication::focusWidget(), notes);
+
+  press(Qt::Key_Space);
+  const QList<QMdiSubWindow*> forms = FFrame->findChild<QMdiArea*>()->subWindowList();
+  QCOMPARE(forms.size(), 1);
+  const QMdiSubWindow& form = *forms.front();
+  QCOMPARE(QApplication::focusWidget(), control<QWidget>(form, "sbDifficulty"));
+  press(Qt::Key_Tab);
+  press(Qt::Key_Space);  // Start
+  QCOMPARE(QApplication::focusWidget(), control<QWidget>(form, "edtNote"));
+  press(Qt::Key_E);
+  press(Qt::Key_Tab, Qt::ShiftModifier);
+  press(Qt::Key_Space);  // Stop
+  QCOMPARE(control<QPlainTextEdit>(form, "memStatistics")->toPlainText().split(u'\n').mid(2),
+           (QStringList{"Notes Shown: 1", "Correctly Identified: 1", "Total Score: 5"}));
 }
 
 void MainFormTest::twoRunningDrillsKeepTheirOwnCountsAndScores() {
