@@ -118,6 +118,30 @@ char answerCharacter(char32_t typed) {
   return typed <= 0xFF ? static_cast<char>(typed) : Substitute;
 }
 
+// How a horizontal scroll bar moves for a key: the arrows pointing left and up and Page Up step
+// towards the minimum, those pointing right and down and Page Down towards the maximum, and Home
+// and End go to either end. Qt's own scroll bar takes Up and Page Up towards the maximum.
+QAbstractSlider::SliderAction scrollActionOf(int key) {
+  switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+      return QAbstractSlider::SliderSingleStepSub;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+      return QAbstractSlider::SliderSingleStepAdd;
+    case Qt::Key_PageUp:
+      return QAbstractSlider::SliderPageStepSub;
+    case Qt::Key_PageDown:
+      return QAbstractSlider::SliderPageStepAdd;
+    case Qt::Key_Home:
+      return QAbstractSlider::SliderToMinimum;
+    case Qt::Key_End:
+      return QAbstractSlider::SliderToMaximum;
+    default:
+      return QAbstractSlider::SliderNoAction;
+  }
+}
+
 }  // namespace
 
 TfrmLearnYourNotes::TfrmLearnYourNotes(const Clock& clock, QWidget* owner)
@@ -158,6 +182,9 @@ bool TfrmLearnYourNotes::eventFilter(QObject* watched, QEvent* event) {
     if (isWindowCommand(*event)) {
       return true;
     }
+  }
+  if (watched == sbDifficulty && event->type() == QEvent::KeyPress) {
+    return sbDifficultyKeyDown(static_cast<const QKeyEvent&>(*event));
   }
   return QMdiSubWindow::eventFilter(watched, event);
 }
@@ -226,6 +253,15 @@ void TfrmLearnYourNotes::showNote(const Picture& picture) {
 
 void TfrmLearnYourNotes::sbDifficultyChange() {
   lblDifficulty->setText(QString::number(sbDifficulty->value()));
+}
+
+bool TfrmLearnYourNotes::sbDifficultyKeyDown(const QKeyEvent& press) {
+  const QAbstractSlider::SliderAction action = scrollActionOf(press.key());
+  if (action == QAbstractSlider::SliderNoAction) {
+    return false;
+  }
+  sbDifficulty->triggerAction(action);
+  return true;
 }
 
 void TfrmLearnYourNotes::btnStartClick() {
@@ -313,7 +349,7 @@ void TfrmLearnYourNotes::createDifficultyStage() {
   sbDifficulty->setValue(5);
   sbDifficulty->setSingleStep(1);
   sbDifficulty->setPageStep(1);
-  sbDifficulty->setInvertedControls(false);       // so Left lowers the level and Right raises it
+  sbDifficulty->setInvertedControls(false);       // so rolling the wheel up raises the level
   sbDifficulty->setFocusPolicy(Qt::StrongFocus);  // so the level can be set from the keyboard
   sbDifficulty->setAccessibleName(gbDifficulty->title());
   lblDifficulty = placeNumber(gbDifficulty, "lblDifficulty", {240, 28, 25, 24}, "5");
@@ -367,6 +403,7 @@ void TfrmLearnYourNotes::connectHandlers() {
   connect(btnStart, &QPushButton::clicked, this, reporting(&TfrmLearnYourNotes::btnStartClick));
   connect(tmrNotes, &QTimer::timeout, this, reporting(&TfrmLearnYourNotes::tmrNotesTimer));
   edtNote->installEventFilter(this);
+  sbDifficulty->installEventFilter(this);
   connect(tmrRefresh, &QTimer::timeout, this, reporting(&TfrmLearnYourNotes::tmrRefreshTimer));
   connect(btnStop, &QPushButton::clicked, this, reporting(&TfrmLearnYourNotes::btnStopClick));
 }

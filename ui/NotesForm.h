@@ -14,6 +14,7 @@
 
 class QFrame;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -64,6 +65,7 @@ class TfrmLearnYourNotes final : public QMdiSubWindow, public DrillWindow, publi
   void showNote(const Picture& picture) override;
 
   void sbDifficultyChange();
+  bool sbDifficultyKeyDown(const QKeyEvent& press);
   void btnStartClick();
   void tmrNotesTimer();
   void edtNoteKeyPress(const QString& typed);

@@ -81,6 +81,8 @@ class NotesFormTest : public QObject {
   void windowHasItsFixedSizeCaptionAndFonts();
   void timersAreSetUpStoppedAndRunning();
   void sliderShowsItsLevelAndStaysWithinOneToTen();
+  void levelBarKeysMoveItAsAHorizontalScrollBar_data();
+  void levelBarKeysMoveItAsAHorizontalScrollBar();
   void startShowsTheProgressStageAndTheFirstNote();
   void answersAreJudgedAndFlashTheBoxUntilTheRefresh();
   void boxHoldsOnlyTheLastCharacterTyped();
@@ -236,6 +238,38 @@ void NotesFormTest::sliderShowsItsLevelAndStaysWithinOneToTen() {
   QCOMPARE(level->text(), QStringLiteral("1"));
   slider->setValue(11);
   QCOMPARE(level->text(), QStringLiteral("10"));
+}
+
+void NotesFormTest::levelBarKeysMoveItAsAHorizontalScrollBar_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("from");
+  QTest::addColumn<int>("to");
+  const auto row = [](const char* name, Qt::Key key, int from, int to) {
+    QTest::newRow(name) << int(key) << from << to;
+  };
+  row("Left", Qt::Key_Left, 5, 4);
+  row("Up", Qt::Key_Up, 5, 4);
+  row("PageUp", Qt::Key_PageUp, 5, 4);
+  row("Right", Qt::Key_Right, 5, 6);
+  row("Down", Qt::Key_Down, 5, 6);
+  row("PageDown", Qt::Key_PageDown, 5, 6);
+  row("Home", Qt::Key_Home, 5, 1);
+  row("End", Qt::Key_End, 5, 10);
+  row("Up at 1", Qt::Key_Up, 1, 1);
+  row("Down at 10", Qt::Key_Down, 10, 10);
+}
+
+void NotesFormTest::levelBarKeysMoveItAsAHorizontalScrollBar() {
+  QFETCH(int, key);
+  QFETCH(int, from);
+  QFETCH(int, to);
+  QScrollBar* slider = control<QScrollBar>(*FForm, "sbDifficulty");
+  slider->setValue(from);
+
+  QTest::keyClick(slider, Qt::Key(key));
+
+  QCOMPARE(slider->value(), to);
+  QCOMPARE(control<QLabel>(*FForm, "lblDifficulty")->text(), QString::number(to));
 }
 
 void NotesFormTest::startShowsTheProgressStageAndTheFirstNote() {
