@@ -531,9 +531,13 @@ void NotesFormTest::charactersAnInputMethodCommitsAreAnswersToo() {
   QCOMPARE(box->text(), QStringLiteral("\u00EA"));
   commitText(box, QStringLiteral("E"));
   QCOMPARE(feedbackOf(*FForm), QColor(0, 255, 0));
+  fire(*control<QTimer>(*FForm, "tmrRefresh"));
+  // A commit of two characters, as a phonetic input method may make: two answers, in order.
+  commitText(box, QStringLiteral("dE"));
+  QCOMPARE(feedbackOf(*FForm), QColor(0, 255, 0));
 
   QCOMPARE(stopAndReadStatistics(*FForm).mid(2),
-           (QStringList{"Notes Shown: 2", "Correctly Identified: 1", "Total Score: 5"}));
+           (QStringList{"Notes Shown: 4", "Correctly Identified: 2", "Total Score: 10"}));
 }
 
 void NotesFormTest::controlsAreNamedForAssistiveTechnology() {
