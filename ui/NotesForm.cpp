@@ -147,6 +147,7 @@ QAbstractSlider::SliderAction scrollActionOf(int key) {
 TfrmLearnYourNotes::TfrmLearnYourNotes(const Clock& clock, QWidget* owner)
     : QMdiSubWindow(owner), FDrill(*this, clock, TimeSeparator(QLocale())) {
   createControls();
+  anchorControls();
   orderTabs();
   connectHandlers();
   FormCreate();
@@ -158,6 +159,19 @@ bool TfrmLearnYourNotes::event(QEvent* event) {
     fitFrame();
   }
   return QMdiSubWindow::event(event);
+}
+
+void TfrmLearnYourNotes::changeEvent(QEvent* event) {
+  // Maximised or minimised, the window takes the size the frame's area gives it: its own size is
+  // let go before the area sizes it, and fixed again once it is restored.
+  const bool stateChanges = event->type() == QEvent::WindowStateChange;
+  if (stateChanges && !isRestored()) {
+    fitFrame();
+  }
+  QMdiSubWindow::changeEvent(event);
+  if (stateChanges) {
+    fitFrame();
+  }
 }
 
 void TfrmLearnYourNotes::closeEvent(QCloseEvent* event) {
@@ -182,6 +196,9 @@ bool TfrmLearnYourNotes::eventFilter(QObject* watched, QEvent* event) {
     if (isWindowCommand(*event)) {
       return true;
     }
+  }
+  if (watched == FClient && event->type() == QEvent::Resize) {
+    followAnchors();
   }
   if (watched == sbDifficulty && event->type() == QEvent::KeyPress) {
     return sbDifficultyKeyDown(static_cast<const QKeyEvent&>(*event));
@@ -297,10 +314,19 @@ void TfrmLearnYourNotes::FormCreate() {
 }
 
 void TfrmLearnYourNotes::fitFrame() {
-  // The client area keeps its width and the window its outer height, whatever the style's
-  // frame and title bar take.
+  // Restored, the client area keeps its width and the window its outer height, whatever the
+  // style's frame and title bar take. Maximised or minimised, it takes what the area gives it.
+  if (!isRestored()) {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    return;
+  }
   const QMargins frame = contentsMargins();
   setFixedSize(ClientWidth + frame.left() + frame.right(), OuterHeight);
+}
+
+bool TfrmLearnYourNotes::isRestored() const {
+  return !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized));
 }
 
 void TfrmLearnYourNotes::createControls() {
@@ -384,6 +410,22 @@ void TfrmLearnYourNotes::createStatisticsStage() {
   memStatistics->setReadOnly(true);
   memStatistics->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   memStatistics->setAccessibleName(gbStatistics->title());
+}
+
+void TfrmLearnYourNotes::anchorControls() {
+  // The note strip, aligned to the top, spans the client area; the stage panels, anchored left,
+  // top and right, stretch with it. Everything else keeps its place.
+  for (QFrame* control : {pnlNotes, pnlDifficulty, pnlProgress, pnlStatistics}) {
+    FRightAnchors.push_back({control, ClientWidth - (control->x() + control->width())});
+  }
+  FClient->installEventFilter(this);
+}
+
+void TfrmLearnYourNotes::followAnchors() {
+  for (const RightAnchor& anchor : FRightAnchors) {
+    QWidget* control = anchor.control;
+    control->resize(FClient->width() - anchor.distance - control->x(), control->height());
+  }
 }
 
 void TfrmLearnYourNotes::orderTabs() {
