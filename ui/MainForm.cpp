@@ -73,6 +73,9 @@ void TfrmMain::createControls() {
   btnNotes->setIcon(QIcon(QStringLiteral(":/images/notes.png")));
   btnNotes->setIconSize({64, 64});
   btnNotes->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  // Unlike a toolbar's glyph buttons elsewhere, it takes the focus from Tab: it is the only way
+  // to open a drill, and the keyboard alone must be able to.
+  btnNotes->setFocusPolicy(Qt::TabFocus);
   layout->addWidget(pnlToolbar);
 
   FClientArea = new QMdiArea(client);

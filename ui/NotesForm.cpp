@@ -80,13 +80,30 @@ QPixmap toPixmap(const Picture& picture, PictureScale scale) {
   return pixmap;
 }
 
+// Alt with a character key is a command to the window, not typing: it presses the control whose
+// caption marks that letter, and otherwise does nothing. A matching control has taken the key as
+// its shortcut before the box sees it. AltGr, which types characters, is no Alt here: X11 reports
+// it as a group switch, Wayland as no modifier at all, and Windows as Ctrl+Alt.
+bool isWindowCommand(const QEvent& event) {
+  if (event.type() != QEvent::KeyPress) {
+    return false;
+  }
+  const auto& press = static_cast<const QKeyEvent&>(event);
+  const Qt::KeyboardModifiers modifiers = press.modifiers();
+  return modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier) &&
+         !press.text().isEmpty();
+}
+
 // What an event types into the answer box: the text of a key press, or the text an input method
-// commits once a dead key or a compose sequence is complete. Tab moves the focus on instead.
+// commits once a dead key or a compose sequence is complete. Some keys that carry text type
+// nothing: Tab moves the focus on, Delete removes what follows the cursor (X11 still gives it
+// the DEL character), and a window command is no typing.
 QString typedText(const QEvent& event) {
   if (event.type() == QEvent::KeyPress) {
     const auto& press = static_cast<const QKeyEvent&>(event);
-    const bool movesFocus = press.key() == Qt::Key_Tab || press.key() == Qt::Key_Backtab;
-    return movesFocus ? QString() : press.text();
+    const bool typesNothing = press.key() == Qt::Key_Tab || press.key() == Qt::Key_Backtab ||
+                              press.key() == Qt::Key_Delete || isWindowCommand(event);
+    return typesNothing ? QString() : press.text();
   }
   if (event.type() == QEvent::InputMethod) {
     return static_cast<const QInputMethodEvent&>(event).commitString();
@@ -101,11 +118,36 @@ char answerCharacter(char32_t typed) {
   return typed <= 0xFF ? static_cast<char>(typed) : Substitute;
 }
 
+// How a horizontal scroll bar moves for a key: the arrows pointing left and up and Page Up step
+// towards the minimum, those pointing right and down and Page Down towards the maximum, and Home
+// and End go to either end. Qt's own scroll bar takes Up and Page Up towards the maximum.
+QAbstractSlider::SliderAction scrollActionOf(int key) {
+  switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+      return QAbstractSlider::SliderSingleStepSub;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+      return QAbstractSlider::SliderSingleStepAdd;
+    case Qt::Key_PageUp:
+      return QAbstractSlider::SliderPageStepSub;
+    case Qt::Key_PageDown:
+      return QAbstractSlider::SliderPageStepAdd;
+    case Qt::Key_Home:
+      return QAbstractSlider::SliderToMinimum;
+    case Qt::Key_End:
+      return QAbstractSlider::SliderToMaximum;
+    default:
+      return QAbstractSlider::SliderNoAction;
+  }
+}
+
 }  // namespace
 
 TfrmLearnYourNotes::TfrmLearnYourNotes(const Clock& clock, QWidget* owner)
     : QMdiSubWindow(owner), FDrill(*this, clock, TimeSeparator(QLocale())) {
   createControls();
+  anchorControls();
   orderTabs();
   connectHandlers();
   FormCreate();
@@ -117,6 +159,19 @@ bool TfrmLearnYourNotes::event(QEvent* event) {
     fitFrame();
   }
   return QMdiSubWindow::event(event);
+}
+
+void TfrmLearnYourNotes::changeEvent(QEvent* event) {
+  // Maximised or minimised, the window takes the size the frame's area gives it: its own size is
+  // let go before the area sizes it, and fixed again once it is restored.
+  const bool stateChanges = event->type() == QEvent::WindowStateChange;
+  if (stateChanges && !isRestored()) {
+    fitFrame();
+  }
+  QMdiSubWindow::changeEvent(event);
+  if (stateChanges) {
+    fitFrame();
+  }
 }
 
 void TfrmLearnYourNotes::closeEvent(QCloseEvent* event) {
@@ -137,6 +192,16 @@ bool TfrmLearnYourNotes::eventFilter(QObject* watched, QEvent* event) {
     if (!typed.isEmpty()) {
       RunReportingErrors(this, [&] { edtNoteKeyPress(typed); });
     }
+    // The box would insert the letter of a window command that no control took.
+    if (isWindowCommand(*event)) {
+      return true;
+    }
+  }
+  if (watched == FClient && event->type() == QEvent::Resize) {
+    followAnchors();
+  }
+  if (watched == sbDifficulty && event->type() == QEvent::KeyPress) {
+    return sbDifficultyKeyDown(static_cast<const QKeyEvent&>(*event));
   }
   return QMdiSubWindow::eventFilter(watched, event);
 }
@@ -207,6 +272,15 @@ void TfrmLearnYourNotes::sbDifficultyChange() {
   lblDifficulty->setText(QString::number(sbDifficulty->value()));
 }
 
+bool TfrmLearnYourNotes::sbDifficultyKeyDown(const QKeyEvent& press) {
+  const QAbstractSlider::SliderAction action = scrollActionOf(press.key());
+  if (action == QAbstractSlider::SliderNoAction) {
+    return false;
+  }
+  sbDifficulty->triggerAction(action);
+  return true;
+}
+
 void TfrmLearnYourNotes::btnStartClick() {
   FDrill.start();
 }
@@ -240,10 +314,19 @@ void TfrmLearnYourNotes::FormCreate() {
 }
 
 void TfrmLearnYourNotes::fitFrame() {
-  // The client area keeps its width and the window its outer height, whatever the style's
-  // frame and title bar take.
+  // Restored, the client area keeps its width and the window its outer height, whatever the
+  // style's frame and title bar take. Maximised or minimised, it takes what the area gives it.
+  if (!isRestored()) {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    return;
+  }
   const QMargins frame = contentsMargins();
   setFixedSize(ClientWidth + frame.left() + frame.right(), OuterHeight);
+}
+
+bool TfrmLearnYourNotes::isRestored() const {
+  return !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized));
 }
 
 void TfrmLearnYourNotes::createControls() {
@@ -292,7 +375,7 @@ void TfrmLearnYourNotes::createDifficultyStage() {
   sbDifficulty->setValue(5);
   sbDifficulty->setSingleStep(1);
   sbDifficulty->setPageStep(1);
-  sbDifficulty->setInvertedControls(false);       // so Left lowers the level and Right raises it
+  sbDifficulty->setInvertedControls(false);       // so rolling the wheel up raises the level
   sbDifficulty->setFocusPolicy(Qt::StrongFocus);  // so the level can be set from the keyboard
   sbDifficulty->setAccessibleName(gbDifficulty->title());
   lblDifficulty = placeNumber(gbDifficulty, "lblDifficulty", {240, 28, 25, 24}, "5");
@@ -329,6 +412,22 @@ void TfrmLearnYourNotes::createStatisticsStage() {
   memStatistics->setAccessibleName(gbStatistics->title());
 }
 
+void TfrmLearnYourNotes::anchorControls() {
+  // The note strip, aligned to the top, spans the client area; the stage panels, anchored left,
+  // top and right, stretch with it. Everything else keeps its place.
+  for (QFrame* control : {pnlNotes, pnlDifficulty, pnlProgress, pnlStatistics}) {
+    FRightAnchors.push_back({control, ClientWidth - (control->x() + control->width())});
+  }
+  FClient->installEventFilter(this);
+}
+
+void TfrmLearnYourNotes::followAnchors() {
+  for (const RightAnchor& anchor : FRightAnchors) {
+    QWidget* control = anchor.control;
+    control->resize(FClient->width() - anchor.distance - control->x(), control->height());
+  }
+}
+
 void TfrmLearnYourNotes::orderTabs() {
   // The stages in turn; within the running stage, Stop comes before the answer box.
   QWidget::setTabOrder(sbDifficulty, btnStart);
@@ -346,6 +445,7 @@ void TfrmLearnYourNotes::connectHandlers() {
   connect(btnStart, &QPushButton::clicked, this, reporting(&TfrmLearnYourNotes::btnStartClick));
   connect(tmrNotes, &QTimer::timeout, this, reporting(&TfrmLearnYourNotes::tmrNotesTimer));
   edtNote->installEventFilter(this);
+  sbDifficulty->installEventFilter(this);
   connect(tmrRefresh, &QTimer::timeout, this, reporting(&TfrmLearnYourNotes::tmrRefreshTimer));
   connect(btnStop, &QPushButton::clicked, this, reporting(&TfrmLearnYourNotes::btnStopClick));
 }

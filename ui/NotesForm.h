@@ -14,6 +14,7 @@
 
 class QFrame;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -43,6 +44,7 @@ class TfrmLearnYourNotes final : public QMdiSubWindow, public DrillWindow, publi
 
  protected:
   bool event(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -64,6 +66,7 @@ class TfrmLearnYourNotes final : public QMdiSubWindow, public DrillWindow, publi
   void showNote(const Picture& picture) override;
 
   void sbDifficultyChange();
+  bool sbDifficultyKeyDown(const QKeyEvent& press);
   void btnStartClick();
   void tmrNotesTimer();
   void edtNoteKeyPress(const QString& typed);
@@ -72,10 +75,13 @@ class TfrmLearnYourNotes final : public QMdiSubWindow, public DrillWindow, publi
 
   void FormCreate();
   void fitFrame();
+  bool isRestored() const;
   void createControls();
   void createDifficultyStage();
   void createProgressStage();
   void createStatisticsStage();
+  void anchorControls();
+  void followAnchors();
   void orderTabs();
   void connectHandlers();
 
@@ -101,6 +107,14 @@ class TfrmLearnYourNotes final : public QMdiSubWindow, public DrillWindow, publi
   QPlainTextEdit* memStatistics = nullptr;
   QTimer* tmrNotes = nullptr;
   QTimer* tmrRefresh = nullptr;
+
+  // A control that keeps its distance from the client area's right edge as the area's width
+  // changes, as it does from the left.
+  struct RightAnchor {
+    QWidget* control = nullptr;
+    int distance = 0;
+  };
+  std::vector<RightAnchor> FRightAnchors;
 
   Rgb FFeedbackColour = White;
   PictureScale FPictureScale = PictureScale::Single;  // chosen for the screen in FormCreate

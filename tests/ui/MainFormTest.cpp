@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -27,6 +28,18 @@ using testing::control;
 using testing::ReadingForLhe3;
 using testing::stopAndReadStatistics;
 
+// Where each control of a window sits in its parent, by name.
+QMap<QString, QRect> layoutOf(const QMdiSubWindow& window) {
+  QMap<QString, QRect> layout;
+  const QList<QWidget*> controls = window.widget()->findChildren<QWidget*>();
+  for (const QWidget* control : controls) {
+    if (!control->objectName().isEmpty()) {
+      layout.insert(control->objectName(), control->geometry());
+    }
+  }
+  return layout;
+}
+
 }  // namespace
 
 class MainFormTest : public QObject {
@@ -38,7 +51,11 @@ class MainFormTest : public QObject {
 
   void startsMaximisedWithItsToolbarAndMenu();
   void eachClickOnNotesOpensAnIndependentDrillWindow();
+  void theKeyboardAloneOpensAndRunsADrill();
   void twoRunningDrillsKeepTheirOwnCountsAndScores();
+  void aMaximisedDrillFillsTheAreaAndRestoresToItsSize_data();
+  void aMaximisedDrillFillsTheAreaAndRestoresToItsSize();
+  void aMinimisedDrillShrinksToItsTitleAndRestoresToItsSize();
   void endingTheProgramDestroysEveryDrillWindow_data();
   void endingTheProgramDestroysEveryDrillWindow();
 
@@ -109,6 +126,33 @@ void MainFormTest::eachClickOnNotesOpensAnIndependentDrillWindow() {
   QVERIFY(forms[1]->geometry() != forms[2]->geometry());
 }
 
+void MainFormTest::theKeyboardAloneOpensAndRunsADrill() {
+  FFrame->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(FFrame.get()));
+  const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  };
+  const QWidget* notes = control<QWidget>(*FFrame, "btnNotes");
+  for (int presses = 0; presses < 3 && QApplication::focusWidget() != notes; ++presses) {
+    press(Qt::Key_Tab);
+  }
+  QCOMPARE(QApplication::focusWidget(), notes);
+
+  press(Qt::Key_Space);
+  const QList<QMdiSubWindow*> forms = FFrame->findChild<QMdiArea*>()->subWindowList();
+  QCOMPARE(forms.size(), 1);
+  const QMdiSubWindow& form = *forms.front();
+  QCOMPARE(QApplication::focusWidget(), control<QWidget>(form, "sbDifficulty"));
+  press(Qt::Key_Tab);
+  press(Qt::Key_Space);  // Start
+  QCOMPARE(QApplication::focusWidget(), control<QWidget>(form, "edtNote"));
+  press(Qt::Key_E);
+  press(Qt::Key_Tab, Qt::ShiftModifier);
+  press(Qt::Key_Space);  // Stop
+  QCOMPARE(control<QPlainTextEdit>(form, "memStatistics")->toPlainText().split(u'\n').mid(2),
+           (QStringList{"Notes Shown: 1", "Correctly Identified: 1", "Total Score: 5"}));
+}
+
 void MainFormTest::twoRunningDrillsKeepTheirOwnCountsAndScores() {
   const QList<QMdiSubWindow*> forms = clickNotes(2);
   QTest::mouseClick(control<QPushButton>(*forms[0], "btnStart"), Qt::LeftButton);
@@ -125,6 +169,63 @@ void MainFormTest::twoRunningDrillsKeepTheirOwnCountsAndScores() {
            (QStringList{"Notes Shown: 2", "Correctly Identified: 2", "Total Score: 9"}));
   QCOMPARE(stopAndReadStatistics(*forms[1]).mid(2),
            (QStringList{"Notes Shown: 3", "Correctly Identified: 1", "Total Score: 5"}));
+}
+
+void MainFormTest::aMaximisedDrillFillsTheAreaAndRestoresToItsSize_data() {
+  QTest::addColumn<QString>("how");
+  QTest::newRow("maximised") << "maximise";
+  QTest::newRow("maximised, then the frame resized") << "maximise, resize frame";
+  QTest::newRow("opened while another is maximised") << "open while maximised";
+}
+
+void MainFormTest::aMaximisedDrillFillsTheAreaAndRestoresToItsSize() {
+  QFETCH(QString, how);
+  QMdiSubWindow* form = clickNotes(1).front();
+  QTest::mouseClick(control<QPushButton>(*form, "btnStart"), Qt::LeftButton);
+  const QMap<QString, QRect> designed = layoutOf(*form);
+  form->showMaximized();
+  if (how == "maximise, resize frame") {
+    FFrame->showNormal();
+    FFrame->resize(FFrame->size() + QSize(150, 100));
+  }
+  if (how == "open while maximised") {
+    form = clickNotes(1).back();
+    QVERIFY(form->isMaximized());
+  }
+
+  // Its title buttons went to the menu bar, so its client area is the frame's whole area.
+  const QWidget* area = FFrame->findChild<QMdiArea*>()->viewport();
+  QCOMPARE(form->geometry(), area->rect());
+  const int width = area->width();
+  QCOMPARE(form->widget()->size(), area->size());
+  QVERIFY(width > 288);
+  // The strip spans the width; the stage panels keep their distances from both sides, their
+  // right edges a pixel past the area's as designed. Everything else stays where it was.
+  QMap<QString, QRect> expected = designed;
+  expected["pnlNotes"].setWidth(width);
+  expected["pnlDifficulty"].setWidth(width + 1);
+  expected["pnlProgress"].setWidth(width + 1);
+  expected["pnlStatistics"].setWidth(width + 1);
+  QCOMPARE(layoutOf(*form), expected);
+
+  form->showNormal();
+  QCOMPARE(form->height(), 265);
+  QCOMPARE(form->widget()->width(), 288);
+  QCOMPARE(form->minimumSize(), form->maximumSize());
+  QCOMPARE(layoutOf(*form), designed);
+}
+
+void MainFormTest::aMinimisedDrillShrinksToItsTitleAndRestoresToItsSize() {
+  QMdiSubWindow* form = clickNotes(1).front();
+
+  form->showMinimized();
+  QVERIFY2(form->height() < 265 / 4, "only its title bar shows");
+  QVERIFY(form->width() < 288);
+
+  form->showNormal();
+  QCOMPARE(form->height(), 265);
+  QCOMPARE(form->widget()->width(), 288);
+  QCOMPARE(form->minimumSize(), form->maximumSize());
 }
 
 void MainFormTest::endingTheProgramDestroysEveryDrillWindow_data() {

@@ -80,10 +80,16 @@ class NotesFormTest : public QObject {
   void windowHasItsFixedSizeCaptionAndFonts();
   void timersAreSetUpStoppedAndRunning();
   void sliderShowsItsLevelAndStaysWithinOneToTen();
+  void levelBarKeysMoveItAsAHorizontalScrollBar_data();
+  void levelBarKeysMoveItAsAHorizontalScrollBar();
   void startShowsTheProgressStageAndTheFirstNote();
   void answersAreJudgedAndFlashTheBoxUntilTheRefresh();
   void boxHoldsOnlyTheLastCharacterTyped();
   void keysWithoutTextAreNotAnswers();
+  void keysThatTypeAreAnswersAndOthersAreNot_data();
+  void keysThatTypeAreAnswersAndOthersAreNot();
+  void mnemonicsPressTheirButtonsAndAreNoAnswers_data();
+  void mnemonicsPressTheirButtonsAndAreNoAnswers();
   void stopShowsTheReportAndLeavesTheLastNote();
   void closingDestroysTheWindowAndItsTimers_data();
   void closingDestroysTheWindowAndItsTimers();
@@ -233,6 +239,38 @@ void NotesFormTest::sliderShowsItsLevelAndStaysWithinOneToTen() {
   QCOMPARE(level->text(), QStringLiteral("10"));
 }
 
+void NotesFormTest::levelBarKeysMoveItAsAHorizontalScrollBar_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("from");
+  QTest::addColumn<int>("to");
+  const auto row = [](const char* name, Qt::Key key, int from, int to) {
+    QTest::newRow(name) << int(key) << from << to;
+  };
+  row("Left", Qt::Key_Left, 5, 4);
+  row("Up", Qt::Key_Up, 5, 4);
+  row("PageUp", Qt::Key_PageUp, 5, 4);
+  row("Right", Qt::Key_Right, 5, 6);
+  row("Down", Qt::Key_Down, 5, 6);
+  row("PageDown", Qt::Key_PageDown, 5, 6);
+  row("Home", Qt::Key_Home, 5, 1);
+  row("End", Qt::Key_End, 5, 10);
+  row("Up at 1", Qt::Key_Up, 1, 1);
+  row("Down at 10", Qt::Key_Down, 10, 10);
+}
+
+void NotesFormTest::levelBarKeysMoveItAsAHorizontalScrollBar() {
+  QFETCH(int, key);
+  QFETCH(int, from);
+  QFETCH(int, to);
+  QScrollBar* slider = control<QScrollBar>(*FForm, "sbDifficulty");
+  slider->setValue(from);
+
+  QTest::keyClick(slider, Qt::Key(key));
+
+  QCOMPARE(slider->value(), to);
+  QCOMPARE(control<QLabel>(*FForm, "lblDifficulty")->text(), QString::number(to));
+}
+
 void NotesFormTest::startShowsTheProgressStageAndTheFirstNote() {
   QVERIFY(control<QLabel>(*FForm, "imgClef")->pixmap().isNull());
   QVERIFY(control<QLabel>(*FForm, "imgNote")->pixmap().isNull());
@@ -324,6 +362,103 @@ void NotesFormTest::keysWithoutTextAreNotAnswers() {
   QCOMPARE(stopAndReadStatistics(*FForm).value(2), QStringLiteral("Notes Shown: 1"));
 }
 
+void NotesFormTest::keysThatTypeAreAnswersAndOthersAreNot_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+  QTest::addColumn<QString>("text");     // what Qt on X11 delivers with the key
+  QTest::addColumn<QString>("verdict");  // "right" or "wrong" for an answer, "none" if it is none
+  QTest::addColumn<QString>("box");      // the box held "x", with the cursor before it
+
+  const auto row = [](const char* name, Qt::Key key, Qt::KeyboardModifiers modifiers,
+                      QStringView text, const char* verdict, QStringView box) {
+    QTest::newRow(name) << int(key) << modifiers << text.toString() << verdict << box.toString();
+  };
+  const Qt::KeyboardModifiers none = Qt::NoModifier;
+  const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+  const Qt::KeyboardModifiers alt = Qt::AltModifier;
+  const auto euroSign = static_cast<Qt::Key>(0x20AC);  // keys without a name are their character
+  row("E", Qt::Key_E, none, u"e", "right", u"e");
+  row("Shift+E", Qt::Key_E, Qt::ShiftModifier, u"E", "right", u"E");
+  row("D", Qt::Key_D, none, u"d", "wrong", u"d");
+  // Commands to the window that no control takes: neither judged nor typed.
+  row("Alt+E", Qt::Key_E, alt, u"e", "none", u"x");
+  row("Alt+Shift+E", Qt::Key_E, alt | Qt::ShiftModifier, u"E", "none", u"x");
+  row("Alt+digit", Qt::Key_5, alt, u"5", "none", u"x");
+  // AltGr types: X11 reports it as a group switch, Windows as Ctrl+Alt.
+  row("AltGr+E on X11", euroSign, Qt::GroupSwitchModifier, u"\u20AC", "wrong", u"\u20AC");
+  row("AltGr+E on Windows", Qt::Key_E, ctrl | alt, u"\u20AC", "wrong", u"\u20AC");
+  // Control characters are answers, never right ones: the key's letter is not what is judged.
+  row("Ctrl+E", Qt::Key_E, ctrl, u"\x05", "wrong", u"");
+  row("Ctrl+Alt+E", Qt::Key_E, ctrl | alt, u"\x05", "wrong", u"");
+  row("Backspace", Qt::Key_Backspace, none, u"\b", "wrong", u"");
+  row("Enter", Qt::Key_Return, none, u"\r", "wrong", u"");
+  row("Escape", Qt::Key_Escape, none, u"\x1B", "wrong", u"");
+  row("Ctrl+[", Qt::Key_BracketLeft, ctrl, u"\x1B", "wrong", u"");
+  // Delete only edits the box.
+  row("Delete", Qt::Key_Delete, none, u"\x7F", "none", u"");
+  row("Shift+Delete", Qt::Key_Delete, Qt::ShiftModifier, u"\x7F", "none", u"x");
+}
+
+void NotesFormTest::keysThatTypeAreAnswersAndOthersAreNot() {
+  QFETCH(int, key);
+  QFETCH(Qt::KeyboardModifiers, modifiers);
+  QFETCH(QString, text);
+  QFETCH(QString, verdict);
+  QFETCH(QString, box);
+  startDrill(5);
+  QLineEdit* answer = control<QLineEdit>(*FForm, "edtNote");
+  QTest::keyClick(answer, Qt::Key_X);
+  fire(*control<QTimer>(*FForm, "tmrRefresh"));
+  answer->setCursorPosition(0);
+  const DrillTally before = FForm->drill().tally();
+
+  QTest::sendKeyEvent(QTest::Click, answer, Qt::Key(key), text, modifiers);
+
+  const DrillTally after = FForm->drill().tally();
+  QCOMPARE(after.notesShown - before.notesShown, verdict == "none" ? 0 : 1);
+  QCOMPARE(after.correct - before.correct, verdict == "right" ? 1 : 0);
+  const QColor flash = verdict == "none"    ? QColor(Qt::white)
+                       : verdict == "right" ? QColor(0, 255, 0)
+                                            : QColor(255, 0, 0);
+  QCOMPARE(feedbackOf(*FForm), flash);
+  QCOMPARE(answer->text(), box);
+}
+
+void NotesFormTest::mnemonicsPressTheirButtonsAndAreNoAnswers_data() {
+  QTest::addColumn<bool>("running");
+  QTest::addColumn<QString>("focus");
+  QTest::addColumn<QString>("button");
+  QTest::newRow("&Start!") << false << "sbDifficulty"
+                           << "btnStart";
+  QTest::newRow("&Stop") << true << "edtNote"
+                         << "btnStop";
+}
+
+void NotesFormTest::mnemonicsPressTheirButtonsAndAreNoAnswers() {
+  QFETCH(bool, running);
+  QFETCH(QString, focus);
+  QFETCH(QString, button);
+  if (running) {
+    startDrill(5);
+    QTest::keyClick(control<QWidget>(*FForm, "edtNote"), Qt::Key_X);
+  }
+  FArea->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(FArea.get()));
+  FArea->setActiveSubWindow(FForm);
+  QWidget* focused = control<QWidget>(*FForm, qPrintable(focus));
+  focused->setFocus();
+  const DrillTally before = FForm->drill().tally();
+
+  QTest::keyClick(focused, Qt::Key_S, Qt::AltModifier);
+
+  // A mnemonic presses its button at once and lets it up, clicked, a moment later.
+  QVERIFY(control<QPushButton>(*FForm, qPrintable(button))->isDown());
+  QCOMPARE(FForm->drill().tally(), before);
+  if (running) {
+    QCOMPARE(control<QLineEdit>(*FForm, "edtNote")->text(), QStringLiteral("x"));
+  }
+}
+
 void NotesFormTest::stopShowsTheReportAndLeavesTheLastNote() {
   FClock.setLocalNow(46'000.0);
   startDrill(7);
@@ -395,9 +530,13 @@ void NotesFormTest::charactersAnInputMethodCommitsAreAnswersToo() {
   QCOMPARE(box->text(), QStringLiteral("\u00EA"));
   commitText(box, QStringLiteral("E"));
   QCOMPARE(feedbackOf(*FForm), QColor(0, 255, 0));
+  fire(*control<QTimer>(*FForm, "tmrRefresh"));
+  // A commit of two characters, as a phonetic input method may make: two answers, in order.
+  commitText(box, QStringLiteral("dE"));
+  QCOMPARE(feedbackOf(*FForm), QColor(0, 255, 0));
 
   QCOMPARE(stopAndReadStatistics(*FForm).mid(2),
-           (QStringList{"Notes Shown: 2", "Correctly Identified: 1", "Total Score: 5"}));
+           (QStringList{"Notes Shown: 4", "Correctly Identified: 2", "Total Score: 10"}));
 }
 
 void NotesFormTest::controlsAreNamedForAssistiveTechnology() {
