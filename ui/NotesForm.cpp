@@ -22,6 +22,7 @@
 
 #include "ErrorReport.h"
 #include "Fonts.h"
+#include "Palettes.h"
 #include "RegionalSettings.h"
 
 namespace stavello {
@@ -52,12 +53,14 @@ QColor toQColor(Rgb colour) {
   return {colour.red, colour.green, colour.blue};
 }
 
-// A white panel with a one-pixel raised bevel.
+// A white panel with a one-pixel raised bevel. It is white in every colour scheme, so it takes
+// the paper's colours along with the white, and lends them to every control on it.
 QFrame* placePanel(QWidget* parent, const char* name, QRect geometry) {
   auto* panel = place<QFrame>(parent, name, geometry);
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel->setLineWidth(1);
-  setBackground(panel, Qt::white);
+  panel->setPalette(PaperPalette());
+  panel->setAutoFillBackground(true);
   return panel;
 }
 
