@@ -1,5 +1,6 @@
 #include "NotesForm.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QColor>
 #include <QFrame>
@@ -118,6 +119,11 @@ bool TfrmLearnYourNotes::event(QEvent* event) {
   // The frame takes its measure from the style once the window is in the frame's area.
   if (event->type() == QEvent::ContentsRectChange) {
     fitFrame();
+  }
+  // The desktop's colour scheme can change while the window is open. The title bar's own
+  // change comes back here once and changes nothing more.
+  if (event->type() == QEvent::PaletteChange) {
+    fitTitleBar();
   }
   return QMdiSubWindow::event(event);
 }
@@ -239,6 +245,7 @@ void TfrmLearnYourNotes::FormCreate() {
   FNoteDisplay.emplace(*this, FPictureScale);
   // The frame around the client area is the style's; the outer height is the window's own.
   fitFrame();
+  fitTitleBar();
   tmrRefresh->start();
 }
 
@@ -247,6 +254,10 @@ void TfrmLearnYourNotes::fitFrame() {
   // frame and title bar take.
   const QMargins frame = contentsMargins();
   setFixedSize(ClientWidth + frame.left() + frame.right(), OuterHeight);
+}
+
+void TfrmLearnYourNotes::fitTitleBar() {
+  setPalette(TitleBarPalette(QApplication::palette(this)));
 }
 
 void TfrmLearnYourNotes::createControls() {

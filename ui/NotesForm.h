@@ -72,6 +72,7 @@ class TfrmLearnYourNotes final : public QMdiSubWindow, public DrillWindow, publi
 
   void FormCreate();
   void fitFrame();
+  void fitTitleBar();
   void createControls();
   void createDifficultyStage();
   void createProgressStage();

@@ -3,7 +3,33 @@
 #include <QColor>
 #include <QPalette>
 
+#include <algorithm>
+#include <cmath>
+
 namespace stavello {
+
+namespace {
+
+// The least contrast WCAG 2 asks of text.
+constexpr double TextContrast = 4.5;
+
+// WCAG 2's relative luminance of an sRGB colour.
+double luminance(const QColor& colour) {
+  const auto linear = [](double channel) {
+    return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+         0.0722 * linear(colour.blueF());
+}
+
+// WCAG 2's contrast of two colours, from 1 for none to 21 for black and white.
+double contrast(const QColor& first, const QColor& second) {
+  const double a = luminance(first);
+  const double b = luminance(second);
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+}  // namespace
 
 QPalette PaperPalette() {
   // Those of a light desktop, with a darker selection so that white text on it, and the focus
@@ -30,6 +56,26 @@ QPalette PaperPalette() {
   paper.setColor(QPalette::Disabled, QPalette::Base, face);
   paper.setColor(QPalette::Disabled, QPalette::Highlight, QColor(0x91, 0x91, 0x91));
   return paper;
+}
+
+QPalette TitleBarPalette(const QPalette& scheme) {
+  // Fusion writes the active window's title in white over a shadow in the text colour, on the
+  // highlight; other styles write it in the highlighted-text colour. Where neither white nor
+  // the text stands out from a light highlight, such as a high-contrast scheme's yellow, the
+  // bar takes a darker shade of it, with white text for every style.
+  QColor highlight = scheme.color(QPalette::Active, QPalette::Highlight);
+  const QColor text = scheme.color(QPalette::Active, QPalette::Text).lighter(120);
+  QPalette changes;
+  if (contrast(highlight, Qt::white) >= TextContrast ||
+      contrast(highlight, text) >= TextContrast) {
+    return changes;
+  }
+  while (contrast(highlight, Qt::white) < TextContrast) {
+    highlight = highlight.darker(110);
+  }
+  changes.setColor(QPalette::Active, QPalette::Highlight, highlight);
+  changes.setColor(QPalette::Active, QPalette::HighlightedText, Qt::white);
+  return changes;
 }
 
 }  // namespace stavello

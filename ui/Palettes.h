@@ -10,4 +10,8 @@ namespace stavello {
 // controls on them cannot take a dark scheme's light colours.
 QPalette PaperPalette();
 
+// What a drill window's title bar changes in the scheme, if anything, so that its title can be
+// read while the window is active.
+QPalette TitleBarPalette(const QPalette& scheme);
+
 }  // namespace stavello

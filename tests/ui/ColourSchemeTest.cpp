@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QApplication>
 #include <QColor>
 #include <QGroupBox>
@@ -6,6 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -13,6 +17,7 @@
 #include <QStyleOption>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
 #include <array>
@@ -20,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+#include "MainForm.h"
 #include "NotesForm.h"
 #include "support/FakeClock.h"
 #include "support/UiTestSupport.h"
@@ -156,7 +162,30 @@ QRect textArea(const QWidget& widget) {
   if (const auto* memo = qobject_cast<const QPlainTextEdit*>(&widget)) {
     return memo->viewport()->geometry();
   }
+  if (const auto* button = qobject_cast<const QToolButton*>(&widget)) {
+    // The caption sits below the glyph, inside the button's bevel.
+    const QRect caption = button->fontMetrics().boundingRect(button->text());
+    return QRect(0, 0, caption.width(), caption.height())
+        .translated((button->width() - caption.width()) / 2,
+                    button->height() - caption.height() - 4);
+  }
   qFatal("no text area known for %s", widget.metaObject()->className());
+}
+
+// A drill window's title, in the window's coordinates, with the shadow Fusion draws one pixel
+// to its right and below.
+QRect titleArea(const QMdiSubWindow& window) {
+  QStyleOptionTitleBar option;
+  option.initFrom(&window);
+  option.text = window.windowTitle();
+  option.titleBarFlags = window.windowFlags();
+  option.subControls = QStyle::SC_TitleBarLabel;
+  option.rect.setHeight(window.style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, &window));
+  const QRect label = window.style()->subControlRect(QStyle::CC_TitleBar, &option,
+                                                     QStyle::SC_TitleBarLabel, &window);
+  return QFontMetrics(QApplication::font("QMdiSubWindowTitleBar"))
+      .boundingRect(label, Qt::AlignCenter, window.windowTitle())
+      .adjusted(0, 0, 1, 1);
 }
 
 QString describe(const Appearance& seen) {
@@ -209,6 +238,8 @@ class ColourSchemeTest : public QObject {
   void drillTextsStandOutFromWhatTheyAreDrawnOn();
   void panelsStripAndFlashesKeepTheirColours_data();
   void panelsStripAndFlashesKeepTheirColours();
+  void frameTextsStandOutFromWhatTheyAreDrawnOn_data();
+  void frameTextsStandOutFromWhatTheyAreDrawnOn();
 
  private:
   QImage drillWindowIn(const QPalette& palette, Moment moment);
@@ -216,6 +247,7 @@ class ColourSchemeTest : public QObject {
   FakeClock FClock{{ReadingForLhe3}};
   QPalette FDefault;
   std::unique_ptr<QMdiArea> FArea;
+  std::unique_ptr<TfrmMain> FFrame;
   TfrmLearnYourNotes* FForm = nullptr;
 };
 
@@ -225,6 +257,7 @@ void ColourSchemeTest::initTestCase() {
 
 void ColourSchemeTest::cleanup() {
   FArea.reset();
+  FFrame.reset();
   FForm = nullptr;
   QApplication::setPalette(FDefault);
 }
@@ -347,6 +380,66 @@ void ColourSchemeTest::panelsStripAndFlashesKeepTheirColours() {
                          ? textArea(*widget)
                          : widget->rect().adjusted(2, 2, -3, -3);  // inside the bevel
   QCOMPARE(QColor(backgroundAround(image, inImage(image, *FForm, *widget, area))), colour);
+}
+
+void ColourSchemeTest::frameTextsStandOutFromWhatTheyAreDrawnOn_data() {
+  QTest::addColumn<QPalette>("palette");
+  QTest::addColumn<bool>("whileOpen");  // the scheme changes with the windows open
+  QTest::addColumn<QString>("text");
+
+  for (const Scheme& scheme : schemes()) {
+    for (const bool whileOpen : {false, true}) {
+      for (const char* text : {"btnNotes", "mnuFile", "activeTitle", "inactiveTitle"}) {
+        QTest::addRow("%s%s %s", scheme.name, whileOpen ? " while open" : "", text)
+            << scheme.palette << whileOpen << QString::fromLatin1(text);
+      }
+    }
+  }
+}
+
+void ColourSchemeTest::frameTextsStandOutFromWhatTheyAreDrawnOn() {
+  QFETCH(QPalette, palette);
+  QFETCH(bool, whileOpen);
+  QFETCH(QString, text);
+
+  if (!whileOpen) {
+    QApplication::setPalette(palette);
+  }
+  FFrame = std::make_unique<TfrmMain>(FClock);
+  FFrame->show();
+  QVERIFY(QTest::qWaitForWindowActive(FFrame.get()));
+  for (int opened = 0; opened < 2; ++opened) {
+    QTest::mouseClick(control<QToolButton>(*FFrame, "btnNotes"), Qt::LeftButton);
+  }
+  if (whileOpen) {
+    QApplication::setPalette(palette);
+    QCoreApplication::sendPostedEvents();
+  }
+  const QImage image = FFrame->grab().toImage();
+
+  const QWidget* widget = nullptr;
+  QRect area;
+  if (text == "mnuFile") {
+    widget = FFrame->menuBar();
+    area = FFrame->menuBar()->fontMetrics().boundingRect(
+        FFrame->menuBar()->actionGeometry(control<QMenu>(*FFrame, "mnuFile")->menuAction()),
+        Qt::AlignCenter | Qt::TextShowMnemonic, QStringLiteral("&File"));
+  } else if (text.endsWith(QStringLiteral("Title"))) {
+    const QMdiArea* drills = control<QMdiArea>(*FFrame, "mdiClientArea");
+    const QMdiSubWindow* active = drills->activeSubWindow();
+    QVERIFY(active != nullptr);
+    QCOMPARE(drills->subWindowList().size(), 2);
+    const QMdiSubWindow* inactive =
+        drills->subWindowList().at(active == drills->subWindowList().at(0) ? 1 : 0);
+    const QMdiSubWindow* window = text == "activeTitle" ? active : inactive;
+    widget = window;
+    area = titleArea(*window);
+  } else {
+    widget = control<QWidget>(*FFrame, qPrintable(text));
+    area = textArea(*widget);
+  }
+  const Appearance seen = appearanceOf(image, inImage(image, *FFrame, *widget, area));
+  QVERIFY2(seen.contrast >= NormalText, qPrintable(describe(seen)));
 }
 
 }  // namespace stavello
