@@ -1,5 +1,6 @@
 #include "NotesForm.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QColor>
 #include <QFrame>
@@ -22,6 +23,7 @@
 
 #include "ErrorReport.h"
 #include "Fonts.h"
+#include "Palettes.h"
 #include "RegionalSettings.h"
 
 namespace stavello {
@@ -52,12 +54,14 @@ QColor toQColor(Rgb colour) {
   return {colour.red, colour.green, colour.blue};
 }
 
-// A white panel with a one-pixel raised bevel.
+// A white panel with a one-pixel raised bevel. It is white in every colour scheme, so it takes
+// the paper's colours along with the white, and lends them to every control on it.
 QFrame* placePanel(QWidget* parent, const char* name, QRect geometry) {
   auto* panel = place<QFrame>(parent, name, geometry);
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel->setLineWidth(1);
-  setBackground(panel, Qt::white);
+  panel->setPalette(PaperPalette());
+  panel->setAutoFillBackground(true);
   return panel;
 }
 
@@ -157,6 +161,11 @@ bool TfrmLearnYourNotes::event(QEvent* event) {
   // The frame takes its measure from the style once the window is in the frame's area.
   if (event->type() == QEvent::ContentsRectChange) {
     fitFrame();
+  }
+  // The desktop's colour scheme can change while the window is open. The title bar's own
+  // change comes back here once and changes nothing more.
+  if (event->type() == QEvent::PaletteChange) {
+    fitTitleBar();
   }
   return QMdiSubWindow::event(event);
 }
@@ -310,6 +319,7 @@ void TfrmLearnYourNotes::FormCreate() {
   FNoteDisplay.emplace(*this, FPictureScale);
   // The frame around the client area is the style's; the outer height is the window's own.
   fitFrame();
+  fitTitleBar();
   tmrRefresh->start();
 }
 
@@ -327,6 +337,10 @@ void TfrmLearnYourNotes::fitFrame() {
 
 bool TfrmLearnYourNotes::isRestored() const {
   return !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized));
+}
+
+void TfrmLearnYourNotes::fitTitleBar() {
+  setPalette(TitleBarPalette(QApplication::palette(this)));
 }
 
 void TfrmLearnYourNotes::createControls() {

@@ -76,6 +76,7 @@ class TfrmLearnYourNotes final : public QMdiSubWindow, public DrillWindow, publi
   void FormCreate();
   void fitFrame();
   bool isRestored() const;
+  void fitTitleBar();
   void createControls();
   void createDifficultyStage();
   void createProgressStage();
