@@ -22,5 +22,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # finds its fonts at run time, so those are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core | fonts-liberation2")
+# On a Wayland desktop Qt runs natively through its Wayland platform; without it the program
+# still starts, through XWayland, where the desktop has that.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 include(CPack)

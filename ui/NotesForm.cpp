@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStringList>
 #include <QTimer>
 
@@ -462,6 +463,12 @@ void TfrmLearnYourNotes::connectHandlers() {
   sbDifficulty->installEventFilter(this);
   connect(tmrRefresh, &QTimer::timeout, this, reporting(&TfrmLearnYourNotes::tmrRefreshTimer));
   connect(btnStop, &QPushButton::clicked, this, reporting(&TfrmLearnYourNotes::btnStopClick));
+  // Ctrl+F4 closes a document window on every desktop. The close key Qt gives the window follows
+  // the desktop's own keys, and those of X11 and Wayland desktops have only Ctrl+W.
+  const QKeySequence closeKey(Qt::CTRL | Qt::Key_F4);
+  if (!QKeySequence::keyBindings(QKeySequence::Close).contains(closeKey)) {
+    new QShortcut(closeKey, this, this, &QWidget::close, Qt::WidgetWithChildrenShortcut);
+  }
 }
 
 }  // namespace stavello

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -95,6 +96,24 @@ inline QImage storedPicture(const char* name, PictureScale scale = PictureScale:
 inline void typeCharacter(QWidget* widget, char32_t character) {
   QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString::fromUcs4(&character, 1),
                       Qt::NoModifier);
+}
+
+// Makes a top-level window the active one, as the user's click on it does, and says whether it
+// is. Offscreen and on X11 a program activates its own windows. On Wayland only the compositor
+// does, for the user's click, and a headless Weston has neither a user nor a seat to click
+// with, so there the test stands in for the compositor and tells the application itself.
+inline bool activate(QWidget& window) {
+  if (QGuiApplication::platformName() != QLatin1String("wayland")) {
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+  }
+  // The call Qt 6.5 deprecated for programs, which should ask the platform instead; a test
+  // that stands in for the compositor has nobody left to ask.
+  QT_WARNING_PUSH
+  QT_WARNING_DISABLE_DEPRECATED
+  QApplication::setActiveWindow(&window);
+  QT_WARNING_POP
+  return window.isActiveWindow();
 }
 
 // Commits text as an input method does once a dead key or a compose sequence is complete: with

@@ -177,8 +177,7 @@ void DrillWindowsSoakTest::drillsStaySoundThroughALongRandomRun() {
   // the toolkit's alone. Left on, every click would draw whatever had changed in twenty windows,
   // which took most of the run's time.
   FFrame->setUpdatesEnabled(false);
-  FFrame->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(FFrame.get()));
+  QVERIFY(testing::activate(*FFrame));
   FArea = FFrame->findChild<QMdiArea*>();
   QVERIFY(FArea != nullptr);
   btnNotes = control<QToolButton>(*FFrame, "btnNotes");

@@ -244,14 +244,17 @@ void MainFormTest::endingTheProgramDestroysEveryDrillWindow() {
   QTest::mouseClick(control<QPushButton>(*forms[1], "btnStart"), Qt::LeftButton);
   QTest::mouseClick(control<QPushButton>(*forms[1], "btnStop"), Qt::LeftButton);
 
+  // The menu's keys reach the active window only.
+  QVERIFY(testing::activate(*FFrame));
   QTimer::singleShot(0, FFrame.get(), [this, how] {
     if (how == "close") {
       FFrame->close();
       return;
     }
-    FFrame->activateWindow();
+    QMenu* file = FFrame->menuBar()->actions().front()->menu();
     QTest::keyClick(FFrame.get(), Qt::Key_F, Qt::AltModifier);
-    QTest::keyClick(FFrame->menuBar()->actions().front()->menu(), Qt::Key_X);
+    QVERIFY2(file->isVisible(), "Alt+F opens the File menu");
+    QTest::keyClick(file, Qt::Key_X);
   });
   // A broken exit fails the test rather than hanging it.
   QTimer fallback;

@@ -353,8 +353,7 @@ void NotesFormTest::keysWithoutTextAreNotAnswers() {
     QTest::keyClick(box, key);
   }
   QCOMPARE(feedbackOf(*FForm), QColor(255, 0, 0));
-  FArea->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(FArea.get()));
+  QVERIFY(testing::activate(*FArea));
   QTest::keyClick(box, Qt::Key_Tab);
   // Tab moves on to Stop rather than answering.
   QCOMPARE(FForm->focusWidget(), control<QWidget>(*FForm, "btnStop"));
@@ -503,8 +502,7 @@ void NotesFormTest::closingDestroysTheWindowAndItsTimers() {
   const QPointer<QTimer> refresh(control<QTimer>(*FForm, "tmrRefresh"));
 
   if (byKeyboard) {
-    FArea->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(FArea.get()));
+    QVERIFY(testing::activate(*FArea));
     FArea->setActiveSubWindow(FForm);
     QTest::keyClick(FForm->focusWidget(), Qt::Key_F4, Qt::ControlModifier);
   } else {
