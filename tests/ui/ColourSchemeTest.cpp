@@ -407,7 +407,7 @@ void ColourSchemeTest::frameTextsStandOutFromWhatTheyAreDrawnOn() {
   }
   FFrame = std::make_unique<TfrmMain>(FClock);
   FFrame->show();
-  QVERIFY(QTest::qWaitForWindowActive(FFrame.get()));
+  QVERIFY(testing::activate(*FFrame));
   for (int opened = 0; opened < 2; ++opened) {
     QTest::mouseClick(control<QToolButton>(*FFrame, "btnNotes"), Qt::LeftButton);
   }

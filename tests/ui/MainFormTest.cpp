@@ -127,8 +127,7 @@ void MainFormTest::eachClickOnNotesOpensAnIndependentDrillWindow() {
 }
 
 void MainFormTest::theKeyboardAloneOpensAndRunsADrill() {
-  FFrame->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(FFrame.get()));
+  QVERIFY(testing::activate(*FFrame));
   const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
   };

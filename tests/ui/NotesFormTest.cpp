@@ -441,8 +441,7 @@ void NotesFormTest::mnemonicsPressTheirButtonsAndAreNoAnswers() {
     startDrill(5);
     QTest::keyClick(control<QWidget>(*FForm, "edtNote"), Qt::Key_X);
   }
-  FArea->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(FArea.get()));
+  QVERIFY(testing::activate(*FArea));
   FArea->setActiveSubWindow(FForm);
   QWidget* focused = control<QWidget>(*FForm, qPrintable(focus));
   focused->setFocus();
