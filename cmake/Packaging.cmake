@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Stavello developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A Debian package of the program: `cpack -G DEB` in a build tree, or script/package.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME stavello)
