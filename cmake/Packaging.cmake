@@ -9,11 +9,16 @@ set(CPACK_PACKAGE_VENDOR "The Stavello developers")
 set(CPACK_PACKAGE_CONTACT "Stavello maintainers <maintainers@users.noreply.c-seed-154b8566.example>"
     CACHE STRING "The package's maintainer")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "learn to read notes on the treble and bass staff")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Stavello trains music students to read notes on the staff. Each drill shows one note at \
-a time on a treble or bass staff, and the student types its letter name before a countdown \
-runs out. A correct answer scores the seconds left; a drill that stops reports the time taken, \
-the notes shown and named, and the score.")
+# Debian shows the description as it is written, so its lines are wrapped here, within the 80
+# columns lintian allows.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Stavello trains music students to read notes on the staff. Each drill shows one"
+  "note at a time on a treble or bass staff, and the student types its letter name"
+  "before a countdown runs out. A correct answer scores the seconds left; a drill"
+  "that stops reports the time taken, the notes shown and named, and the score."
+  ""
+  "There are ten levels, from nine seconds a note down to none, and any number of"
+  "drills can run side by side in the program's window, each with its own score.")
 set(CPACK_PACKAGE_HOMEPAGE_URL ${STAVELLO_HOMEPAGE})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -25,5 +30,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # finds its fonts at run time, so those are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core | fonts-liberation2")
+# On a Wayland desktop Qt runs natively through its Wayland platform; without it the program
+# still starts, through XWayland, where the desktop has that.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 include(CPack)
