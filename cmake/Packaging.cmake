@@ -22,6 +22,9 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
 set(CPACK_PACKAGE_HOMEPAGE_URL ${STAVELLO_HOMEPAGE})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+# The package's directories get the same mode whatever the umask of whoever builds it.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # stavello_<version>_<architecture>.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
@@ -33,5 +36,18 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core | fonts-lib
 # On a Wayland desktop Qt runs natively through its Wayland platform; without it the program
 # still starts, through XWayland, where the desktop has that.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+
+# Two packages of the same commit are the same bytes: CPack stamps the archive and every file in
+# it with SOURCE_DATE_EPOCH. Where whoever packs gives none, it is worked out as CPack runs, so
+# that a commit made since the build was configured counts.
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackSourceDate.cmake)
+file(CONFIGURE OUTPUT ${CPACK_PROJECT_CONFIG_FILE} @ONLY CONTENT [[
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+  execute_process(
+    COMMAND "@PROJECT_SOURCE_DIR@/cmake/source-date-epoch" "@PROJECT_SOURCE_DIR@"
+    OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  set(ENV{SOURCE_DATE_EPOCH} ${epoch})
+endif()
+]])
 
 include(CPack)
