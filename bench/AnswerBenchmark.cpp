@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Stavello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What one whole answer costs in a drill window: from the key event for the right letter to the
 // next note in its slots, with the real picture store and decoder. Runs offscreen.
 #include <benchmark/benchmark.h>

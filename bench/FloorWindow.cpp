@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Stavello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor Stavello's start-up and footprint are measured against: the least a Qt 6 program of
 // its kind can be, a maximised main window with an empty multiple-document area.
 #include <QApplication>

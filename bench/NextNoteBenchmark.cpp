@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Stavello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What one new note costs. A candidate without a picture is drawn again from the clock, and
 // the clock gives the same candidate until its reading changes: on the system clock a rejected
 // candidate therefore waits for the next millisecond, while on a clock that moves on at every

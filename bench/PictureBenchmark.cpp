@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Stavello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What one new note's picture costs: finding it in the store and decoding it, against a bare
 // libjpeg decode of the same bytes with nothing of ours around it.
 #include <benchmark/benchmark.h>

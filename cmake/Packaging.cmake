@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Stavello developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A Debian package of the program: `cpack -G DEB` in a build tree, or script/package.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME stavello)
@@ -6,14 +9,22 @@ set(CPACK_PACKAGE_VENDOR "The Stavello developers")
 set(CPACK_PACKAGE_CONTACT "Stavello maintainers <maintainers@users.noreply.c-seed-154b8566.example>"
     CACHE STRING "The package's maintainer")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "learn to read notes on the treble and bass staff")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Stavello trains music students to read notes on the staff. Each drill shows one note at \
-a time on a treble or bass staff, and the student types its letter name before a countdown \
-runs out. A correct answer scores the seconds left; a drill that stops reports the time taken, \
-the notes shown and named, and the score.")
+# Debian shows the description as it is written, so its lines are wrapped here, within the 80
+# columns lintian allows.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Stavello trains music students to read notes on the staff. Each drill shows one"
+  "note at a time on a treble or bass staff, and the student types its letter name"
+  "before a countdown runs out. A correct answer scores the seconds left; a drill"
+  "that stops reports the time taken, the notes shown and named, and the score."
+  ""
+  "There are ten levels, from nine seconds a note down to none, and any number of"
+  "drills can run side by side in the program's window, each with its own score.")
 set(CPACK_PACKAGE_HOMEPAGE_URL ${STAVELLO_HOMEPAGE})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+# The package's directories get the same mode whatever the umask of whoever builds it.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # stavello_<version>_<architecture>.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
@@ -25,5 +36,18 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core | fonts-lib
 # On a Wayland desktop Qt runs natively through its Wayland platform; without it the program
 # still starts, through XWayland, where the desktop has that.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+
+# Two packages of the same commit are the same bytes: CPack stamps the archive and every file in
+# it with SOURCE_DATE_EPOCH. Where whoever packs gives none, it is worked out as CPack runs, so
+# that a commit made since the build was configured counts.
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackSourceDate.cmake)
+file(CONFIGURE OUTPUT ${CPACK_PROJECT_CONFIG_FILE} @ONLY CONTENT [[
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+  execute_process(
+    COMMAND "@PROJECT_SOURCE_DIR@/cmake/source-date-epoch" "@PROJECT_SOURCE_DIR@"
+    OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  set(ENV{SOURCE_DATE_EPOCH} ${epoch})
+endif()
+]])
 
 include(CPack)

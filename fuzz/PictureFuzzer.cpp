@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Stavello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer's entry for the picture path: a name looked up in the store and loaded into a slot,
 // and JPEG data decoded into another. Whatever the bytes, the process must go on: a picture that
 // does not decode ends as a PictureError "JPEG error #N" with a real libjpeg message code, and

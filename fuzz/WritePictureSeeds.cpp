@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Stavello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the fuzzer's seed inputs: one file for each built-in picture, named after it, holding
 // its name and its JPEG bytes as the fuzzer reads them.
 //   write_picture_seeds <folder>

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Stavello developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Writes a C++ source that holds the given JPEG files as byte arrays, one store entry each,
 # named by the file's name without its extension: one table for the pictures at the size the
 # window lays them out in, one for the same pictures at twice that size.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Stavello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws Stavello's pictures: the two staffs, the 38 notes and two staff stretches as JPEG files,
 // at the size the window lays them out in and at twice that size for screens with more device
 // pixels, and the toolbar glyph and program icons as PNG files. Clefs, the common-time sign,

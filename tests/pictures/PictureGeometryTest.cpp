@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Stavello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every built-in picture is decoded and measured at both scales: staff lines, ledger lines, the
 // note head's height on the staff and the stem. The expected rows are the engraving's, worked
 // out for each note by hand in logical pixels, the 1x picture's own; at twice the size each

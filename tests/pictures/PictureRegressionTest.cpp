@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Stavello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Each JPEG file that once made the decoder crash, leak, hang or allocate without bound must now
 // end as the list in tests/CMakeLists.txt says.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Stavello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows' fonts, on the desktop's own font set-up and on one whose "monospace" is a
 // proportional font, as fontconfig gives it where no monospaced font is preferred.
 #include "Fonts.h"

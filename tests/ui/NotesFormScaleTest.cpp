@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Stavello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drill window on a screen that puts QT_SCALE_FACTOR device pixels in a logical one. Qt reads
 // the factor once, before the application object exists, so CTest runs this program once for
 // each factor it is registered with (tests/CMakeLists.txt).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Stavello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drill windows opened in a frame on one of two screens that differ in device pixels: each
 // takes the pictures drawn for its frame's screen, not for whichever screen comes first.
 #include <QGuiApplication>
