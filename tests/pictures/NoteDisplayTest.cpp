@@ -20,7 +20,10 @@
 #include "support/TestName.h"
 
 // Counts the blocks this test program holds on the heap, so a test can see whether showing
-// notes makes the display hold on to more and more.
+// notes makes the display hold on to more and more. Every form of new whose blocks can reach
+// these deletes is replaced too: under AddressSanitizer a form left out comes from the
+// sanitizer's own allocator, and free() on its block is a mismatch. The library's temporary
+// buffers, as std::stable_sort takes them, come from nothrow new.
 namespace {
 long liveBlocks = 0;
 
@@ -41,10 +44,20 @@ void* operator new(std::size_t size) {
   }
   throw std::bad_alloc();
 }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  if (void* block = std::malloc(size == 0 ? 1 : size)) {
+    ++liveBlocks;
+    return block;
+  }
+  return nullptr;
+}
 void operator delete(void* block) noexcept {
   release(block);
 }
 void operator delete(void* block, std::size_t) noexcept {
+  release(block);
+}
+void operator delete(void* block, const std::nothrow_t&) noexcept {
   release(block);
 }
 
@@ -195,6 +208,17 @@ INSTANTIATE_TEST_SUITE_P(
                         joined(joined({"lhc4"}, repeated("rhg6", 20)), repeated("lhc4", 20)),
                         {"LHSTAFF", "RHSTAFF", "LHSTAFF"}}),
     [](const auto& info) { return testing::TestName(info.param.what); });
+
+// The count must see each block that it sees freed, or frees it never counted could hide a
+// display that holds more and more.
+TEST(LiveBlockCount, ReturnsToWhereItWasOnceEachFormOfNewIsFreed) {
+  const long before = liveBlocks;
+  ::operator delete(::operator new(16));
+  ::operator delete(::operator new(16), 16);
+  ::operator delete(::operator new(16, std::nothrow));
+  ::operator delete(::operator new(16, std::nothrow), std::nothrow);
+  EXPECT_EQ(liveBlocks, before);
+}
 
 TEST(NoteDisplayHolding, StaysAtThreePicturesHoweverManyNotesCome) {
   // Slots that show one picture each, as the window's image controls do.

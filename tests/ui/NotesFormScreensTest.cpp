@@ -3,6 +3,11 @@
 
 // Drill windows opened in a frame on one of two screens that differ in device pixels: each
 // takes the pictures drawn for its frame's screen, not for whichever screen comes first.
+//
+// The dense screen is described as X11 describes one, by its logical DPI (192 over a base of 96),
+// so Qt's own scaling gives that screen and every window on it a ratio of 2. The offscreen
+// platform's "dpr" setting would give the ratio to the screen alone and leave its windows at 1;
+// a widget takes its ratio from its window since Qt 6.8, from its screen before.
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
@@ -12,6 +17,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 #include "MainForm.h"
 #include "support/FakeClock.h"
@@ -54,6 +60,8 @@ void NotesFormScreensTest::picturesSuitTheFramesScreen() {
   frame.setScreen(target);
   frame.move(target->geometry().topLeft());
   frame.show();
+  QVERIFY2(qFuzzyCompare(frame.windowHandle()->devicePixelRatio(), target->devicePixelRatio()),
+           "the platform gives the frame's window another ratio than its screen's");
   QTest::mouseClick(control<QToolButton>(frame, "btnNotes"), Qt::LeftButton);
   QMdiSubWindow* form = frame.findChild<QMdiArea*>()->subWindowList().value(0);
   QVERIFY(form != nullptr);
