@@ -5,10 +5,15 @@
 #include <cstddef>
 
 namespace stavello::drawing {
+namespace {
+
+constexpr int ByteMax = 255;  // a component of 1 as a byte
+
+}  // namespace
 
 Canvas::Canvas(int width, int height, Colour background, float alpha)
-    : FWidth(width), FHeight(height), FPixels(std::size_t(width) * height * 4) {
-  for (std::size_t at = 0; at < FPixels.size(); at += 4) {
+    : FWidth(width), FHeight(height), FPixels(std::size_t(width) * height * Channels) {
+  for (std::size_t at = 0; at < FPixels.size(); at += Channels) {
     FPixels[at] = background.red;
     FPixels[at + 1] = background.green;
     FPixels[at + 2] = background.blue;
@@ -21,7 +26,7 @@ void Canvas::paint(int x, int y, float coverage, Colour colour) {
     return;
   }
   coverage = std::min(coverage, 1.f);
-  float* p = &FPixels[(std::size_t(y) * FWidth + x) * 4];
+  float* p = &FPixels[(std::size_t(y) * FWidth + x) * Channels];
   const float alpha = coverage + p[3] * (1 - coverage);
   const auto blend = [&](float under, float over) {
     return (over * coverage + under * p[3] * (1 - coverage)) / alpha;
@@ -44,14 +49,14 @@ void Canvas::disc(double centreX, double centreY, double radius, Colour colour) 
   for (int y = 0; y < FHeight; ++y) {
     for (int x = 0; x < FWidth; ++x) {
       int inside = 0;
-      for (int sy = 0; sy < 4; ++sy) {
-        for (int sx = 0; sx < 4; ++sx) {
-          const double dx = x + (sx + 0.5) / 4 - centreX;
-          const double dy = y + (sy + 0.5) / 4 - centreY;
+      for (int sy = 0; sy < SamplesAcross; ++sy) {
+        for (int sx = 0; sx < SamplesAcross; ++sx) {
+          const double dx = x + (sx + 0.5) / SamplesAcross - centreX;
+          const double dy = y + (sy + 0.5) / SamplesAcross - centreY;
           inside += dx * dx + dy * dy <= radius * radius;
         }
       }
-      paint(x, y, inside / 16.f, colour);
+      paint(x, y, inside / float(SamplesAcross * SamplesAcross), colour);
     }
   }
 }
@@ -59,16 +64,16 @@ void Canvas::disc(double centreX, double centreY, double radius, Colour colour) 
 Canvas Canvas::croppedToHeight(int height) const {
   Canvas cropped = *this;
   cropped.FHeight = height;
-  cropped.FPixels.resize(std::size_t(FWidth) * height * 4);
+  cropped.FPixels.resize(std::size_t(FWidth) * height * Channels);
   return cropped;
 }
 
 std::vector<unsigned char> Canvas::bytes(int channels) const {
   std::vector<unsigned char> out;
   out.reserve(std::size_t(FWidth) * FHeight * channels);
-  for (std::size_t at = 0; at < FPixels.size(); at += 4) {
+  for (std::size_t at = 0; at < FPixels.size(); at += Channels) {
     for (int c = 0; c < channels; ++c) {
-      out.push_back(static_cast<unsigned char>(std::lround(FPixels[at + c] * 255)));
+      out.push_back(static_cast<unsigned char>(std::lround(FPixels[at + c] * ByteMax)));
     }
   }
   return out;

@@ -15,6 +15,11 @@
 namespace stavello::drawing {
 namespace {
 
+constexpr int ColourComponents = 3;  // red, green and blue
+// At this quality the staff and ledger lines decode dark on exactly their own rows, which the
+// picture tests check row by row, and no picture reaches half the size they allow.
+constexpr int Quality = 92;
+
 // libjpeg's default error handler ends the process. This one jumps back to compressInto with
 // the library's message, for writeJpeg to throw once the compressor is destroyed.
 struct CompressErrors {
@@ -40,18 +45,18 @@ bool compressInto(jpeg_compress_struct& info, CompressErrors& errors, FILE* file
   jpeg_stdio_dest(&info, file);
   info.image_width = width;
   info.image_height = height;
-  info.input_components = 3;
+  info.input_components = ColourComponents;
   info.in_color_space = JCS_RGB;
   jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 92, TRUE);
+  jpeg_set_quality(&info, Quality, TRUE);
   info.optimize_coding = TRUE;
-  for (int c = 0; c < 3; ++c) {  // 4:4:4, so thin black lines keep clean edges
+  for (int c = 0; c < ColourComponents; ++c) {  // 4:4:4, so thin black lines keep clean edges
     info.comp_info[c].h_samp_factor = 1;
     info.comp_info[c].v_samp_factor = 1;
   }
   jpeg_start_compress(&info, TRUE);
   while (info.next_scanline < info.image_height) {
-    JSAMPROW row = &rgb[std::size_t(info.next_scanline) * width * 3];
+    JSAMPROW row = &rgb[std::size_t(info.next_scanline) * width * ColourComponents];
     jpeg_write_scanlines(&info, &row, 1);
   }
   jpeg_finish_compress(&info);
@@ -65,7 +70,7 @@ void writeJpeg(const Canvas& canvas, const std::filesystem::path& path) {
   if (!file) {
     throw std::runtime_error("cannot write " + path.string());
   }
-  std::vector<unsigned char> rgb = canvas.bytes(3);
+  std::vector<unsigned char> rgb = canvas.bytes(ColourComponents);
   CompressErrors errors;
   jpeg_compress_struct info{};
   info.err = jpeg_std_error(&errors.library);

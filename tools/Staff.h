@@ -29,8 +29,11 @@ constexpr int stepOfLine(int lineFromBottom) {
 struct Staff {
   // Steps of the scale from the staff's bottom line to the note; positive is higher.
   constexpr int stepsAboveBottomLine(char letter, int octave) const {
-    // Octaves are numbered from C, so C is the first step of each.
-    const auto diatonic = [](char l, int o) { return o * 7 + (l - 'c' + 7) % 7; };
+    // Octaves are numbered from C, so C is the first of the seven letters of each.
+    constexpr int letters = 7;
+    const auto diatonic = [](char l, int o) {
+      return o * letters + (l - 'c' + letters) % letters;
+    };
     return diatonic(letter, octave) - diatonic(bottomLineLetter, bottomLineOctave);
   }
 

@@ -20,8 +20,9 @@ struct ShortPicture {
 
 constexpr ShortPicture ShortPictures[] = {
     {"LHD4", PictureHeight - 1,
-     "the drill's picture set has always had this note one row short, and the window and its "
-     "tests take each picture's size as it is; the row it lacks is blank"},
+     "the picture store holds this note at 29 x 99, and the picture tests check that size; the "
+     "window puts every picture at the top left of its slot on the white note strip, so the "
+     "bottom row it lacks, blank in every note picture, shows as the strip's own white"},
 };
 
 int heightOf(const std::string& name) {
