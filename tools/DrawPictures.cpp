@@ -11,6 +11,7 @@
 #include <string>
 
 #include "EngravingFont.h"
+#include "IconSizes.h"
 #include "Icons.h"
 #include "JpegWriter.h"
 #include "PngWriter.h"
@@ -41,7 +42,7 @@ void drawAll(const EngravingFont& font, const std::filesystem::path& root) {
   const std::filesystem::path images = root / "ui" / "images";
   std::filesystem::create_directories(images);
   writePng(toolbarGlyph(font), images / "notes.png");
-  for (const int size : {32, 48, 64, 128, 256}) {
+  for (const int size : IconSizes) {
     writePng(programIcon(font, size), images / ("stavello-" + std::to_string(size) + ".png"));
   }
 }
