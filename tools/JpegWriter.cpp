@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Stavello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "JpegWriter.h"
 
 // jpeglib.h needs FILE and size_t declared before it.
