@@ -8,7 +8,7 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})  # all four parts, as the program 
 set(CPACK_PACKAGE_VENDOR "The Stavello developers")
 set(CPACK_PACKAGE_CONTACT "Stavello maintainers <maintainers@users.noreply.c-seed-154b8566.example>"
     CACHE STRING "The package's maintainer")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "learn to read notes on the treble and bass staff")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${STAVELLO_SYNOPSIS})
 # Debian shows the description as it is written, so its lines are wrapped here, within the 80
 # columns lintian allows.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION

@@ -16,16 +16,17 @@
 #include "ErrorReport.h"
 #include "Fonts.h"
 #include "NotesForm.h"
+#include "WindowIconSizes.h"
 
 namespace stavello {
 
 namespace {
 
-// A white treble clef on a blue disc, at 32, 48 and 64 pixels. The drill windows and message
+// A white treble clef on a blue disc, at the sizes built in. The drill windows and message
 // boxes inside the frame take it from the frame.
 QIcon programIcon() {
   QIcon icon;
-  for (const int size : {32, 48, 64}) {
+  for (const int size : WindowIconSizes) {
     icon.addFile(QStringLiteral(":/images/stavello-%1.png").arg(size), {size, size});
   }
   return icon;

@@ -1,0 +1,80 @@
+// SPDX-FileCopyrightText: 2026 The Stavello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Icons.h"
+
+#include <cmath>
+
+#include "EngravingFont.h"
+#include "StaffSpaces.h"
+
+namespace stavello::drawing {
+namespace {
+
+constexpr Colour Crimson{220 / 255.f, 20 / 255.f, 60 / 255.f};
+constexpr Colour DiscBlue{30 / 255.f, 80 / 255.f, 160 / 255.f};
+
+// The toolbar shows its glyph at 64 x 64 pixels. The note is engraved as on a staff of
+// 12-pixel spaces, measured in those spaces.
+constexpr int GlyphSize = 64;
+constexpr double GlyphSpace = 12.0;
+constexpr int GlyphStemWidth = 2;  // pixels
+// The head's centre stands this far above the glyph's lower edge; the head reaches 0.54 space
+// below it.
+constexpr double GlyphHeadRise = 0.75;
+// From the head's centre to the top of the stem, where the flags hang from. The flags are 3.5
+// spaces long, so they end about 0.74 space above the head's centre, clear of the head, which
+// reaches 0.54 space up.
+constexpr double GlyphStemLength = 4.25;
+// The flags reach about this far right of the stem (their ink ends 0.66 space beyond it); head
+// and flags together are centred across the glyph.
+constexpr double GlyphFlagReach = 0.6;
+
+// The treble clef's measures in ems, taken from the font's clefs.G as it stands on the treble
+// staff picture, where the em is logical(FontSize), 36 logical pixels: it spans 1.83 em from its
+// foot to its top, is 23.1 pixels wide, and rises 43.06 pixels above its origin. (The font's own
+// metrics give 1.831 em, a 0.641 em advance and 0.643 em of ink, and 1.196 em.) The icons are
+// drawn from these figures; the font's exact ones would move the clef by a fraction of a pixel
+// and change every icon.
+constexpr double TrebleClefHeight = 1.83;
+constexpr double TrebleClefWidth = 23.1 / logical(FontSize);
+constexpr double TrebleClefTop = 43.06 / logical(FontSize);
+
+// The clef fills four fifths of the icon's height, centred: a tenth of it above and below.
+constexpr double IconClefShare = 0.8;
+constexpr double IconClefMargin = 0.1;
+// The disc stops short of the icon's edge by this share of its size: half a pixel at 32 pixels,
+// four at 256.
+constexpr double IconDiscMargin = 1 / 64.0;
+
+}  // namespace
+
+Canvas toolbarGlyph(const EngravingFont& font) {
+  Canvas canvas(GlyphSize, GlyphSize, White, 0);
+  const double fontSize = FontSize * GlyphSpace;
+  const double headWidth = font.advance("noteheads.s2", fontSize);
+  const double headLeft = (GlyphSize - headWidth - GlyphFlagReach * GlyphSpace) / 2;
+  const double centreY = GlyphSize - GlyphHeadRise * GlyphSpace;
+  const double stemRight = headLeft + headWidth;
+  const double stemTop = centreY - GlyphStemLength * GlyphSpace;
+  // The stem ends on the whole pixel nearest the head's right edge, and the flags start at its
+  // left edge.
+  const int stemEnd = int(std::lround(stemRight));
+  const int stemStart = stemEnd - GlyphStemWidth;
+  canvas.fill(stemStart, int(std::lround(stemTop)), stemEnd - 1, int(centreY), Crimson);
+  font.draw(canvas, "noteheads.s2", fontSize, headLeft, centreY, Crimson);
+  font.draw(canvas, "flags.u4", fontSize, stemStart, stemTop, Crimson);
+  return canvas;
+}
+
+Canvas programIcon(const EngravingFont& font, int size) {
+  Canvas canvas(size, size, White, 0);
+  canvas.disc(size / 2.0, size / 2.0, size / 2.0 - size * IconDiscMargin, DiscBlue);
+  const double pixelSize = size * IconClefShare / TrebleClefHeight;
+  const double width = TrebleClefWidth * pixelSize;
+  const double originY = size * IconClefMargin + TrebleClefTop * pixelSize;
+  font.draw(canvas, "clefs.G", pixelSize, (size - width) / 2, originY, White);
+  return canvas;
+}
+
+}  // namespace stavello::drawing

@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 The Stavello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "Canvas.h"
+
+namespace stavello::drawing {
+
+class EngravingFont;
+
+// The toolbar's glyph: a crimson semiquaver, stem up, on a transparent ground.
+Canvas toolbarGlyph(const EngravingFont& font);
+
+// The program's icon at size x size pixels: a white treble clef on a blue disc.
+Canvas programIcon(const EngravingFont& font, int size);
+
+}  // namespace stavello::drawing
