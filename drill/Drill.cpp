@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "NoteDraw.h"
 #include "Statistics.h"
 
 namespace stavello {
@@ -67,11 +68,11 @@ void Drill::stop() {
 void Drill::NextNote() {
   // A candidate without a picture is drawn again. While the clock shows the same reading the
   // same candidate comes back, so this waits for the next millisecond.
-  NoteName name;
+  Note note;
   do {
-    name = RandomNoteName(FClock.utcMillisecondsOfDay());
-  } while (!FWindow.ShowNote(name));
-  FNoteLetter = LetterOf(name);
+    note = RandomNoteName(FClock.utcMillisecondsOfDay());
+  } while (!FWindow.ShowNote(note));
+  FNoteLetter = note.letter;
   FCountdown = LevelCeiling - FWindow.difficultyLevel();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 
+#include "Note.h"
 #include "Picture.h"
 #include "PictureScale.h"
 
@@ -18,11 +18,10 @@ class NoteDisplay {
   // Throws PictureError if a staff picture is missing or does not decode.
   explicit NoteDisplay(PictureSlots& slots, PictureScale scale = PictureScale::Single);
 
-  // Shows the staff the named note belongs on, unless it is already up, then the note's picture
-  // if there is one, and returns whether there was. As the pictures are named, a name that
-  // begins with "lh" ("lhc4") belongs on the bass staff and any other on the treble staff.
-  // Without a picture the note slot keeps what it showed.
-  bool ShowNote(std::string_view name);
+  // Shows the staff of the note's hand, unless it is already up, then the note's picture if
+  // there is one, and returns whether there was. Without a picture the note slot keeps what it
+  // showed.
+  bool ShowNote(const Note& note);
 
   const std::optional<Picture>& noteImage() const { return FNoteImage; }
 
@@ -30,18 +29,15 @@ class NoteDisplay {
   int picturesHeld() const;
 
  private:
-  enum class Staff { Bass, Treble };
-
   static Picture loadStaff(const char* name, PictureScale scale);
-  static Staff staffOf(std::string_view noteName);
-  void showStaff(Staff staff);
+  void showStaffOf(Hand hand);
 
   PictureSlots& FSlots;
   PictureScale FScale;  // before the staffs, which are decoded at it
-  Picture FTrebleStaff;
-  Picture FBassStaff;
+  Picture FRightHandStaff;
+  Picture FLeftHandStaff;
   std::optional<Picture> FNoteImage;
-  std::optional<Staff> FStaffShown;  // none until the first note
+  std::optional<Hand> FStaffShown;  // none until the first note
 };
 
 }  // namespace stavello

@@ -219,8 +219,8 @@ int TfrmLearnYourNotes::difficultyLevel() const {
   return sbDifficulty->value();
 }
 
-bool TfrmLearnYourNotes::ShowNote(const NoteName& name) {
-  return FNoteDisplay->ShowNote(name);
+bool TfrmLearnYourNotes::ShowNote(const Note& note) {
+  return FNoteDisplay->ShowNote(note);
 }
 
 void TfrmLearnYourNotes::setFeedbackColour(Rgb colour) {

@@ -51,7 +51,7 @@ class TfrmLearnYourNotes final : public QMdiSubWindow, public DrillWindow, publi
  private:
   // What the drill does to the window.
   int difficultyLevel() const override;
-  bool ShowNote(const NoteName& name) override;
+  bool ShowNote(const Note& note) override;
   void setFeedbackColour(Rgb colour) override;
   void setCountdownText(const std::string& text) override;
   void setScoreText(const std::string& text) override;

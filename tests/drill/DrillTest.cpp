@@ -51,7 +51,7 @@ TEST_F(DrillTest, StartShowsTheProgressStageThenTheNoteThenRunsTheTimerAndFocuse
 TEST_F(DrillTest, DrawLoopRepeatsAMissingCandidateUntilTheClockReadingChanges) {
   clock.setUtcReadings({ReadingForLha4, ReadingForLha4, ReadingForLha4, ReadingForLhe3});
   drill.start();
-  EXPECT_EQ(window.shownCandidates, (std::vector<NoteName>{"lha4", "lha4", "lha4", "lhe3"}));
+  EXPECT_EQ(window.shownCandidates, (std::vector<std::string>{"lha4", "lha4", "lha4", "lhe3"}));
   EXPECT_EQ(drill.noteLetter(), 'e');
 }
 

@@ -1,4 +1,4 @@
-#include "NoteName.h"
+#include "NoteDraw.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,15 @@
 #include <set>
 #include <string>
 
+#include "Clock.h"
 #include "RandomGenerator.h"
 
 namespace stavello {
+
+void PrintTo(const Note& note, std::ostream* out) {
+  *out << note.pictureName();
+}
+
 namespace {
 
 struct Reading {
@@ -27,7 +33,7 @@ void PrintTo(const Reading& r, std::ostream* out) {
 class RandomNoteNameTable : public ::testing::TestWithParam<Reading> {};
 
 TEST_P(RandomNoteNameTable, GivesTheCandidateOfItsClockReading) {
-  EXPECT_EQ(RandomNoteName(GetParam().utcMilliseconds), GetParam().candidate);
+  EXPECT_EQ(RandomNoteName(GetParam().utcMilliseconds).pictureName(), GetParam().candidate);
 }
 
 INSTANTIATE_TEST_SUITE_P(FixedReadings, RandomNoteNameTable,
@@ -65,48 +71,50 @@ TEST(CandidateDrawsOf, EveryReadingOfTheDayDrawsWithinRangeAndEveryCombinationOc
   }
 }
 
-TEST(CandidateName, EachOfTheFiftySixDrawsNamesItsOwnWellFormedCandidate) {
-  std::set<NoteName> names;
+TEST(CandidateNote, EachOfTheFiftySixDrawsGivesItsOwnNoteWithinItsHandsRange) {
+  std::set<Note> notes;
+  std::set<std::string> names;
   for (std::uint32_t hand = 0; hand < 2; ++hand) {
     for (std::uint32_t letter = 0; letter < 7; ++letter) {
       for (std::uint32_t octave = 0; octave < 4; ++octave) {
-        const NoteName name = CandidateName({hand, letter, octave});
-        ASSERT_EQ(name.size(), 4u) << name;
-        const bool left = name.starts_with("lh");
-        EXPECT_TRUE(left || name.starts_with("rh")) << name;
-        EXPECT_GE(name[2], 'a') << name;
-        EXPECT_LE(name[2], 'g') << name;
-        EXPECT_GE(name[3], left ? '1' : '3') << name;
-        EXPECT_LE(name[3], left ? '4' : '6') << name;
-        names.insert(name);
+        const Note note = CandidateNote({hand, letter, octave});
+        const bool left = note.hand == Hand::Left;
+        EXPECT_EQ(left, hand == 0) << note.pictureName();
+        EXPECT_GE(note.letter, 'a') << note.pictureName();
+        EXPECT_LE(note.letter, 'g') << note.pictureName();
+        EXPECT_GE(note.octave, left ? 1 : 3) << note.pictureName();
+        EXPECT_LE(note.octave, left ? 4 : 6) << note.pictureName();
+        notes.insert(note);
+        names.insert(note.pictureName());
       }
     }
   }
-  EXPECT_EQ(names.size(), 56u);
+  EXPECT_EQ(notes.size(), 56u);
+  EXPECT_EQ(names.size(), 56u) << "two notes share a picture name";
 }
 
-struct NamedDraws {
+struct DrawnNote {
   CandidateDraws draws;
-  const char* name;
+  Note note;
 };
 
-void PrintTo(const NamedDraws& d, std::ostream* out) {
-  *out << d.name;
+void PrintTo(const DrawnNote& d, std::ostream* out) {
+  *out << d.note.pictureName();
 }
 
-class CandidateNameTable : public ::testing::TestWithParam<NamedDraws> {};
+class CandidateNoteTable : public ::testing::TestWithParam<DrawnNote> {};
 
-TEST_P(CandidateNameTable, NamesTheHandLetterAndOctaveDrawn) {
-  EXPECT_EQ(CandidateName(GetParam().draws), GetParam().name);
+TEST_P(CandidateNoteTable, IsTheHandLetterAndOctaveDrawn) {
+  EXPECT_EQ(CandidateNote(GetParam().draws), GetParam().note);
 }
 
 // The first and last of each draw's range, for each hand.
-INSTANTIATE_TEST_SUITE_P(Corners, CandidateNameTable,
-                         ::testing::Values(NamedDraws{{0, 0, 0}, "lha1"},
-                                           NamedDraws{{0, 6, 3}, "lhg4"},
-                                           NamedDraws{{1, 0, 0}, "rha3"},
-                                           NamedDraws{{1, 6, 3}, "rhg6"},
-                                           NamedDraws{{1, 2, 1}, "rhc4"}));
+INSTANTIATE_TEST_SUITE_P(Corners, CandidateNoteTable,
+                         ::testing::Values(DrawnNote{{0, 0, 0}, {Hand::Left, 'a', 1}},
+                                           DrawnNote{{0, 6, 3}, {Hand::Left, 'g', 4}},
+                                           DrawnNote{{1, 0, 0}, {Hand::Right, 'a', 3}},
+                                           DrawnNote{{1, 6, 3}, {Hand::Right, 'g', 6}},
+                                           DrawnNote{{1, 2, 1}, {Hand::Right, 'c', 4}}));
 
 }  // namespace
 }  // namespace stavello
