@@ -18,10 +18,10 @@ NoteDisplay::NoteDisplay(PictureSlots& slots, PictureScale scale)
 bool NoteDisplay::ShowNote(const Note& note) {
   // The staff goes up first, even for a candidate that turns out to have no picture; the draw
   // loop keeps going until one has, so the staff ends up matching the note shown.
-  showStaffOf(note.hand);
+  putStaffOf(note.hand);
   const bool found = LoadJPEGResource(note.pictureName(), FNoteImage, FScale);
   if (found) {
-    FSlots.showNote(*FNoteImage);
+    FSlots.putNote(*FNoteImage);
   }
   return found;
 }
@@ -34,13 +34,13 @@ int NoteDisplay::picturesHeld() const {
   return held;
 }
 
-void NoteDisplay::showStaffOf(Hand hand) {
+void NoteDisplay::putStaffOf(Hand hand) {
   // While the draw loop waits for the clock it offers the same candidate over and over; each
   // slot copies what it is given, so a staff already up is not given again.
   if (FStaffShown == hand) {
     return;
   }
-  FSlots.showStaff(hand == Hand::Left ? FLeftHandStaff : FRightHandStaff);
+  FSlots.putStaff(hand == Hand::Left ? FLeftHandStaff : FRightHandStaff);
   FStaffShown = hand;
 }
 

@@ -30,7 +30,7 @@ class NoteDisplay {
 
  private:
   static Picture loadStaff(const char* name, PictureScale scale);
-  void showStaffOf(Hand hand);
+  void putStaffOf(Hand hand);
 
   PictureSlots& FSlots;
   PictureScale FScale;  // before the staffs, which are decoded at it

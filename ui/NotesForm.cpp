@@ -269,11 +269,11 @@ void TfrmLearnYourNotes::fillStatistics(const std::vector<std::string>& lines) {
   memStatistics->setPlainText(text.join(u'\n'));
 }
 
-void TfrmLearnYourNotes::showStaff(const Picture& picture) {
+void TfrmLearnYourNotes::putStaff(const Picture& picture) {
   imgClef->setPixmap(toPixmap(picture, FPictureScale));
 }
 
-void TfrmLearnYourNotes::showNote(const Picture& picture) {
+void TfrmLearnYourNotes::putNote(const Picture& picture) {
   imgNote->setPixmap(toPixmap(picture, FPictureScale));
 }
 

@@ -62,8 +62,8 @@ class TfrmLearnYourNotes final : public QMdiSubWindow, public DrillWindow, publi
   void fillStatistics(const std::vector<std::string>& lines) override;
 
   // Where the note display puts its pictures.
-  void showStaff(const Picture& picture) override;
-  void showNote(const Picture& picture) override;
+  void putStaff(const Picture& picture) override;
+  void putNote(const Picture& picture) override;
 
   void sbDifficultyChange();
   bool sbDifficultyKeyDown(const QKeyEvent& press);

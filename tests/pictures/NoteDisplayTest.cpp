@@ -207,8 +207,8 @@ TEST(NoteDisplayHolding, StaysAtThreePicturesHoweverManyNotesCome) {
   // Slots that show one picture each, as the window's image controls do.
   class LastPictureSlots final : public PictureSlots {
    public:
-    void showStaff(const Picture& picture) override { staff = picture; }
-    void showNote(const Picture& picture) override { note = picture; }
+    void putStaff(const Picture& picture) override { staff = picture; }
+    void putNote(const Picture& picture) override { note = picture; }
     Picture staff, note;
   } slots;
   NoteDisplay display(slots);
