@@ -94,7 +94,7 @@ struct Subject {
   QTimer* tmrRefresh = nullptr;
   std::array<QWidget*, 3> stages{};
   std::optional<int> levelAtStart;  // none until Start is clicked
-  int lastScore = 0;
+  std::int32_t lastScore = 0;
 };
 
 }  // namespace
