@@ -44,7 +44,7 @@ class QuietWindow final : public stavello::DrillWindow {
     if (std::exchange(FRefuseNext, false)) {
       FRefused = note;
     }
-    return note != FRefused && stavello::testing::PicturedNotes().contains(note.pictureName());
+    return note != FRefused && stavello::testing::picturedNoteNames().contains(note.pictureName());
   }
   void setFeedbackColour(stavello::Rgb) override {}
   void setCountdownText(const std::string&) override {}

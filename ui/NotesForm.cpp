@@ -118,8 +118,8 @@ QString typedText(const QEvent& event) {
 // The drill judges 8-bit characters. Anything beyond them becomes the ASCII substitute
 // character, which is never a note's letter, so it counts as a wrong answer.
 char answerCharacter(char32_t typed) {
-  constexpr char Substitute = '\x1A';
-  return typed <= 0xFF ? static_cast<char>(typed) : Substitute;
+  constexpr char substitute = '\x1A';
+  return typed <= 0xFF ? static_cast<char>(typed) : substitute;
 }
 
 // How a horizontal scroll bar moves for a key: the arrows pointing left and up and Page Up step

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         ElapsedCase{"25 h wraps at a day", seconds(25 * 3600.0), ":", "01:00:00"},
         ElapsedCase{"a clock set back shows the magnitude", seconds(-90.0), ":", "00:01:30"},
         ElapsedCase{"set back by more than a day", seconds(-(26 * 3600.0 + 5)), ":", "02:00:05"}),
-    [](const auto& info) { return testing::TestName(info.param.what); });
+    [](const auto& info) { return testing::testName(info.param.what); });
 
 TEST(StatisticsLines, AreTheFiveLabelledLinesInOrder) {
   const DrillTally tally{0.0, 23, 17, 52};

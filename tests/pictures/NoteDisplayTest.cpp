@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
         StaffChangeCase{"a missing candidate of the other hand, then one of the first",
                         joined(joined({Lhc4}, repeated(Rhg6, 20)), repeated(Lhc4, 20)),
                         {"LHSTAFF", "RHSTAFF", "LHSTAFF"}}),
-    [](const auto& info) { return testing::TestName(info.param.what); });
+    [](const auto& info) { return testing::testName(info.param.what); });
 
 TEST(NoteDisplayHolding, StaysAtThreePicturesHoweverManyNotesCome) {
   // Slots that show one picture each, as the window's image controls do.

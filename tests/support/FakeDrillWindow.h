@@ -11,7 +11,7 @@ namespace stavello::testing {
 
 // The picture names of the 38 notes that have pictures: B1 to F4 on the bass staff, G3 to D6 on
 // the treble staff.
-inline const std::set<std::string>& PicturedNotes() {
+inline const std::set<std::string>& picturedNoteNames() {
   static const std::set<std::string> names{
       "lhb1", "lhc2", "lhd2", "lhe2", "lhf2", "lhg2", "lha2", "lhb2", "lhc3", "lhd3",
       "lhe3", "lhf3", "lhg3", "lha3", "lhb3", "lhc4", "lhd4", "lhe4", "lhf4", "rhg3",
@@ -57,7 +57,7 @@ class FakeDrillWindow : public DrillWindow {
   }
 
   int level = 5;
-  std::set<std::string> pictured = PicturedNotes();  // by picture name
+  std::set<std::string> pictured = picturedNoteNames();  // by picture name
 
   std::vector<std::string> log;
   std::vector<std::string> shownCandidates;  // by picture name
