@@ -2,14 +2,13 @@
 
 #include <utility>
 
+#include "DifficultyLevel.h"
 #include "NoteDraw.h"
 #include "Statistics.h"
 
 namespace stavello {
 
 namespace {
-
-constexpr int LevelCeiling = 10;
 
 char lowerAscii(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -73,7 +72,7 @@ void Drill::NextNote() {
     note = RandomNoteName(FClock.utcMillisecondsOfDay());
   } while (!FWindow.ShowNote(note));
   FNoteLetter = note.letter;
-  FCountdown = LevelCeiling - FWindow.difficultyLevel();
+  FCountdown = HighestLevel - FWindow.difficultyLevel();
 }
 
 void Drill::ShowStatistics() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "DifficultyLevel.h"
 #include "Note.h"
 
 namespace stavello {
@@ -30,7 +31,7 @@ class DrillWindow {
  public:
   virtual ~DrillWindow() = default;
 
-  // The difficulty slider's position, 1 to 10.
+  // The difficulty slider's position, LowestLevel to HighestLevel.
   virtual int difficultyLevel() const = 0;
 
   // Puts the staff for the note's hand up, then the note's picture if there is one.

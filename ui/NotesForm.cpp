@@ -21,6 +21,7 @@
 
 #include <utility>
 
+#include "DifficultyLevel.h"
 #include "ErrorReport.h"
 #include "Fonts.h"
 #include "Palettes.h"
@@ -66,8 +67,8 @@ QFrame* placePanel(QWidget* parent, const char* name, QRect geometry) {
 }
 
 // A number in the large font, centred in a box that keeps its size whatever the text.
-QLabel* placeNumber(QWidget* parent, const char* name, QRect geometry, const char* text) {
-  auto* label = place<QLabel>(parent, name, geometry, QString::fromLatin1(text));
+QLabel* placeNumber(QWidget* parent, const char* name, QRect geometry, const QString& text) {
+  auto* label = place<QLabel>(parent, name, geometry, text);
   label->setFont(LargeFont());
   label->setAlignment(Qt::AlignCenter);
   return label;
@@ -385,14 +386,15 @@ void TfrmLearnYourNotes::createDifficultyStage() {
   gbDifficulty = place<QGroupBox>(pnlDifficulty, "gbDifficulty", {8, 8, 273, 65},
                                   QStringLiteral("Difficulty Level:"));
   sbDifficulty = place<QScrollBar>(gbDifficulty, "sbDifficulty", {8, 32, 217, 17}, Qt::Horizontal);
-  sbDifficulty->setRange(1, 10);
-  sbDifficulty->setValue(5);
+  sbDifficulty->setRange(LowestLevel, HighestLevel);
+  sbDifficulty->setValue(StartingLevel);
   sbDifficulty->setSingleStep(1);
   sbDifficulty->setPageStep(1);
   sbDifficulty->setInvertedControls(false);       // so rolling the wheel up raises the level
   sbDifficulty->setFocusPolicy(Qt::StrongFocus);  // so the level can be set from the keyboard
   sbDifficulty->setAccessibleName(gbDifficulty->title());
-  lblDifficulty = placeNumber(gbDifficulty, "lblDifficulty", {240, 28, 25, 24}, "5");
+  lblDifficulty = placeNumber(gbDifficulty, "lblDifficulty", {240, 28, 25, 24},
+                              QString::number(sbDifficulty->value()));
   btnStart =
       place<QPushButton>(pnlDifficulty, "btnStart", {104, 88, 75, 25}, QStringLiteral("&Start!"));
 }
@@ -403,7 +405,7 @@ void TfrmLearnYourNotes::createProgressStage() {
   gbCountdown =
       place<QGroupBox>(pnlProgress, "gbCountdown", {8, 8, 73, 65}, QStringLiteral("Countdown:"));
   // The refresh overwrites both placeholders within a quarter of a second.
-  lblCountdown = placeNumber(gbCountdown, "lblCountdown", {24, 20, 25, 24}, "5");
+  lblCountdown = placeNumber(gbCountdown, "lblCountdown", {24, 20, 25, 24}, QStringLiteral("5"));
   gbNoteEntry =
       place<QGroupBox>(pnlProgress, "gbNoteEntry", {88, 8, 113, 65}, QStringLiteral("NOTE:"));
   setBackground(gbNoteEntry, toQColor(FFeedbackColour));
@@ -411,7 +413,7 @@ void TfrmLearnYourNotes::createProgressStage() {
   edtNote->setAccessibleName(gbNoteEntry->title());
   gbScore =
       place<QGroupBox>(pnlProgress, "gbScore", {208, 8, 73, 65}, QStringLiteral("Total Score:"));
-  lblScore = placeNumber(gbScore, "lblScore", {8, 20, 57, 24}, "5");
+  lblScore = placeNumber(gbScore, "lblScore", {8, 20, 57, 24}, QStringLiteral("5"));
   btnStop = place<QPushButton>(pnlProgress, "btnStop", {104, 88, 75, 25}, QStringLiteral("&Stop"));
 }
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "Clock.h"
+#include "DifficultyLevel.h"
 #include "NotesForm.h"
 #include "support/UiTestSupport.h"
 
@@ -37,7 +38,6 @@ constexpr int WindowsAtFirst = 20;
 // Opening and closing keep the count of open windows within these bounds, around twenty.
 constexpr int FewestWindows = 16;
 constexpr int MostWindows = 24;
-constexpr int LevelCeiling = 10;
 
 // A clock that moves on. Each UTC reading is one millisecond after the one before, as the note
 // draw sees it while it waits for the next millisecond, so the draw never spins on a candidate
@@ -454,7 +454,7 @@ void DrillWindowsSoakTest::checkOpenWindow(Subject& subject) {
                        .arg(subject.sbDifficulty->value()));
   }
   const std::int32_t countdown = form.drill().countdown();
-  if (countdown < 0 || countdown > LevelCeiling - level) {
+  if (countdown < 0 || countdown > HighestLevel - level) {
     fail(&subject, QStringLiteral("the countdown is %1 at level %2").arg(countdown).arg(level));
   }
 
