@@ -225,7 +225,7 @@ bool TfrmLearnYourNotes::ShowNote(const Note& note) {
 }
 
 void TfrmLearnYourNotes::setFeedbackColour(Rgb colour) {
-  // The refresh sets white four times a second; only a change is worth the palette's work.
+  // Every refresh sets white; only a change is worth the palette's work.
   if (colour == FFeedbackColour) {
     return;
   }
@@ -373,8 +373,8 @@ void TfrmLearnYourNotes::createControls() {
   tmrNotes->setObjectName(QStringLiteral("tmrNotes"));
   tmrRefresh = new QTimer(this);
   tmrRefresh->setObjectName(QStringLiteral("tmrRefresh"));
-  tmrNotes->setInterval(1000);
-  tmrRefresh->setInterval(250);
+  tmrNotes->setInterval(TickPeriod);
+  tmrRefresh->setInterval(RefreshPeriod);
   // A second of countdown lasts a second. The refresh may run a few milliseconds early or late,
   // which lets the event loop serve the refreshes of several windows in one wake-up.
   tmrNotes->setTimerType(Qt::PreciseTimer);
@@ -404,7 +404,7 @@ void TfrmLearnYourNotes::createProgressStage() {
   pnlProgress->hide();
   gbCountdown =
       place<QGroupBox>(pnlProgress, "gbCountdown", {8, 8, 73, 65}, QStringLiteral("Countdown:"));
-  // The refresh overwrites both placeholders within a quarter of a second.
+  // The first refresh overwrites both placeholders.
   lblCountdown = placeNumber(gbCountdown, "lblCountdown", {24, 20, 25, 24}, QStringLiteral("5"));
   gbNoteEntry =
       place<QGroupBox>(pnlProgress, "gbNoteEntry", {88, 8, 113, 65}, QStringLiteral("NOTE:"));
