@@ -33,7 +33,15 @@ namespace {
 
 constexpr int ClientWidth = 288;
 constexpr int OuterHeight = 265;
-constexpr int StageTop = 101;  // the stage panels share the place below the note strip
+constexpr int StripHeight = 101;
+// The three stage panels share the place below the note strip. Their measures are the layout's
+// own, not worked out from the client area's: each is a pixel wider than the area, and while the
+// difficulty stage starts at its left edge, the two later ones start a pixel left of it.
+constexpr int StageTop = StripHeight;
+constexpr int StageWidth = 289;
+constexpr int StageHeight = 129;
+constexpr int DifficultyStageLeft = 0;
+constexpr int LaterStagesLeft = -1;
 
 // Creates a control of the window's layout: its name, its parent and its place in the parent.
 template <typename Control, typename... Arguments>
@@ -356,7 +364,7 @@ void TfrmLearnYourNotes::createControls() {
 
   // The two pictures sit side by side, so the note continues the staff; they are taller than
   // the strip, which cuts them off at its lower edge.
-  pnlNotes = placePanel(FClient, "pnlNotes", {0, 0, ClientWidth, 101});
+  pnlNotes = placePanel(FClient, "pnlNotes", {0, 0, ClientWidth, StripHeight});
   imgClef = place<QLabel>(pnlNotes, "imgClef", {88, 0, 73, 105});
   imgNote = place<QLabel>(pnlNotes, "imgNote", {160, 0, 30, 105});
   for (QLabel* slot : {imgClef, imgNote}) {
@@ -382,7 +390,8 @@ void TfrmLearnYourNotes::createControls() {
 }
 
 void TfrmLearnYourNotes::createDifficultyStage() {
-  pnlDifficulty = placePanel(FClient, "pnlDifficulty", {0, StageTop, 289, 129});
+  pnlDifficulty = placePanel(FClient, "pnlDifficulty",
+                             {DifficultyStageLeft, StageTop, StageWidth, StageHeight});
   gbDifficulty = place<QGroupBox>(pnlDifficulty, "gbDifficulty", {8, 8, 273, 65},
                                   QStringLiteral("Difficulty Level:"));
   sbDifficulty = place<QScrollBar>(gbDifficulty, "sbDifficulty", {8, 32, 217, 17}, Qt::Horizontal);
@@ -400,7 +409,8 @@ void TfrmLearnYourNotes::createDifficultyStage() {
 }
 
 void TfrmLearnYourNotes::createProgressStage() {
-  pnlProgress = placePanel(FClient, "pnlProgress", {-1, StageTop, 289, 129});
+  pnlProgress =
+      placePanel(FClient, "pnlProgress", {LaterStagesLeft, StageTop, StageWidth, StageHeight});
   pnlProgress->hide();
   gbCountdown =
       place<QGroupBox>(pnlProgress, "gbCountdown", {8, 8, 73, 65}, QStringLiteral("Countdown:"));
@@ -418,7 +428,8 @@ void TfrmLearnYourNotes::createProgressStage() {
 }
 
 void TfrmLearnYourNotes::createStatisticsStage() {
-  pnlStatistics = placePanel(FClient, "pnlStatistics", {-1, StageTop, 289, 129});
+  pnlStatistics =
+      placePanel(FClient, "pnlStatistics", {LaterStagesLeft, StageTop, StageWidth, StageHeight});
   pnlStatistics->hide();
   gbStatistics = place<QGroupBox>(pnlStatistics, "gbStatistics", {8, 8, 273, 113},
                                   QStringLiteral("Statistics:"));
