@@ -11,12 +11,14 @@
 // clang-format on
 
 #include <cctype>
-#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <optional>
+#include <set>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "FuzzInput.h"
@@ -40,17 +42,16 @@ const Picture& heldPicture() {
   return held;
 }
 
-// "JPEG error #N" with N one of libjpeg's message codes, and nothing else.
+// The message the decoder gives for one of libjpeg's message codes, and nothing else.
 bool isJpegErrorMessage(std::string_view message) {
-  constexpr std::string_view prefix = "JPEG error #";
-  if (!message.starts_with(prefix) || message.size() == prefix.size() ||
-      message[prefix.size()] == '0') {
-    return false;
-  }
-  int code = 0;
-  const char* end = message.data() + message.size();
-  const auto [stop, error] = std::from_chars(message.data() + prefix.size(), end, code);
-  return error == std::errc{} && stop == end && code > JMSG_NOMESSAGE && code < JMSG_LASTMSGCODE;
+  static const std::set<std::string, std::less<>> messages = [] {
+    std::set<std::string, std::less<>> all;
+    for (int code = JMSG_NOMESSAGE + 1; code < JMSG_LASTMSGCODE; ++code) {
+      all.insert(JpegErrorMessage(code));
+    }
+    return all;
+  }();
+  return messages.contains(message);
 }
 
 void checkDecodedPicture(const Picture& picture) {

@@ -48,7 +48,7 @@ TEST_P(Regression, EndsAsItShould) {
     DecodeJpeg(bytes);
     FAIL() << "decoded without an error";
   } catch (const PictureError& error) {
-    EXPECT_EQ(std::string(error.what()), "JPEG error #" + std::to_string(regression.messageCode));
+    EXPECT_EQ(error.what(), JpegErrorMessage(regression.messageCode));
   }
 }
 

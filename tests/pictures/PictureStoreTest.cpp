@@ -92,6 +92,12 @@ TEST(LoadJPEGResource, LeavesTheSlotAsItWasForAMissingName) {
 
 // ---- Damaged data --------------------------------------------------------------------------
 
+// The text the user reads when a picture does not decode, as the design words it.
+TEST(JpegErrorMessage, GivesTheDecodersMessageCode) {
+  EXPECT_EQ(JpegErrorMessage(53), "JPEG error #53");
+  EXPECT_EQ(JpegErrorMessage(120), "JPEG error #120");
+}
+
 std::vector<std::uint8_t> entryBytes(const char* name) {
   const StoreEntry* entry = FindStoreEntry(name);
   return {entry->bytes.begin(), entry->bytes.end()};
@@ -120,7 +126,7 @@ TEST_P(DamagedData, RaisesAJpegErrorWithTheDecodersCode) {
     DecodeJpeg(GetParam().bytes);
     FAIL() << "damaged data decoded without an error";
   } catch (const PictureError& error) {
-    EXPECT_EQ(std::string(error.what()), "JPEG error #" + std::to_string(GetParam().messageCode));
+    EXPECT_EQ(error.what(), JpegErrorMessage(GetParam().messageCode));
   }
   // The process goes on, and the decoder still works.
   EXPECT_EQ(DecodeJpeg(entryBytes("RHC5")).width, 29);
@@ -179,7 +185,7 @@ TEST_P(ClaimedSize, IsRefusedBeyondTheLimitAndDecodedWithinIt) {
     DecodeJpeg(claimingSize("RHSTAFF", c.width, c.height));
     FAIL() << "a picture without enough data decoded";
   } catch (const PictureError& error) {
-    EXPECT_EQ(std::string(error.what()), "JPEG error #" + std::to_string(c.messageCode));
+    EXPECT_EQ(error.what(), JpegErrorMessage(c.messageCode));
   }
 }
 
