@@ -464,17 +464,18 @@ void TfrmLearnYourNotes::orderTabs() {
 }
 
 void TfrmLearnYourNotes::connectHandlers() {
-  const auto reporting = [this](void (TfrmLearnYourNotes::*handler)()) {
-    return [this, handler] { RunReportingErrors(this, [this, handler] { (this->*handler)(); }); };
-  };
   connect(sbDifficulty, &QScrollBar::valueChanged, this,
-          reporting(&TfrmLearnYourNotes::sbDifficultyChange));
-  connect(btnStart, &QPushButton::clicked, this, reporting(&TfrmLearnYourNotes::btnStartClick));
-  connect(tmrNotes, &QTimer::timeout, this, reporting(&TfrmLearnYourNotes::tmrNotesTimer));
+          ReportingHandler(this, &TfrmLearnYourNotes::sbDifficultyChange));
+  connect(btnStart, &QPushButton::clicked, this,
+          ReportingHandler(this, &TfrmLearnYourNotes::btnStartClick));
+  connect(tmrNotes, &QTimer::timeout, this,
+          ReportingHandler(this, &TfrmLearnYourNotes::tmrNotesTimer));
   edtNote->installEventFilter(this);
   sbDifficulty->installEventFilter(this);
-  connect(tmrRefresh, &QTimer::timeout, this, reporting(&TfrmLearnYourNotes::tmrRefreshTimer));
-  connect(btnStop, &QPushButton::clicked, this, reporting(&TfrmLearnYourNotes::btnStopClick));
+  connect(tmrRefresh, &QTimer::timeout, this,
+          ReportingHandler(this, &TfrmLearnYourNotes::tmrRefreshTimer));
+  connect(btnStop, &QPushButton::clicked, this,
+          ReportingHandler(this, &TfrmLearnYourNotes::btnStopClick));
 }
 
 }  // namespace stavello
