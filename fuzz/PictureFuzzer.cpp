@@ -38,7 +38,7 @@ namespace {
 
 // What a slot holds before each attempt, so that a failed one can be seen to leave it alone.
 const Picture& heldPicture() {
-  static const Picture held = DecodeJpeg(FindStoreEntry("RHSTAFF")->bytes);
+  static const Picture held = DecodeJpeg(FindStoreEntry("RHSTAFF", PictureScale::Single)->bytes);
   return held;
 }
 
@@ -66,7 +66,7 @@ void checkDecodedPicture(const Picture& picture) {
 
 // The entry the store should find, worked out apart from the store's own comparison.
 const StoreEntry* entryNamedIgnoringCase(std::string_view name) {
-  for (const StoreEntry& entry : StoreEntries()) {
+  for (const StoreEntry& entry : StoreEntries(PictureScale::Single)) {
     bool same = entry.name.size() == name.size();
     for (std::size_t i = 0; same && i < name.size(); ++i) {
       same = std::toupper(static_cast<unsigned char>(name[i])) ==
@@ -80,12 +80,12 @@ const StoreEntry* entryNamedIgnoringCase(std::string_view name) {
 }
 
 void checkLookupAndLoad(std::string_view name) {
-  const StoreEntry* entry = FindStoreEntry(name);
+  const StoreEntry* entry = FindStoreEntry(name, PictureScale::Single);
   if (entry != entryNamedIgnoringCase(name)) {
     fail("the store found the wrong entry for", name);
   }
   std::optional<Picture> slot = heldPicture();
-  const bool loaded = LoadJPEGResource(name, slot);
+  const bool loaded = LoadJPEGResource(name, slot, PictureScale::Single);
   if (loaded != (entry != nullptr)) {
     fail("loading disagrees with the lookup for", name);
   }

@@ -26,14 +26,6 @@ bool NoteDisplay::ShowNote(const Note& note) {
   return found;
 }
 
-int NoteDisplay::picturesHeld() const {
-  int held = FNoteImage.has_value() ? 1 : 0;
-  for (const Picture* staff : {&FRightHandStaff, &FLeftHandStaff}) {
-    held += staff->rgb.empty() ? 0 : 1;
-  }
-  return held;
-}
-
 void NoteDisplay::putStaffOf(Hand hand) {
   // While the draw loop waits for the clock it offers the same candidate over and over; each
   // slot copies what it is given, so a staff already up is not given again.

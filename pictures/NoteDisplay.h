@@ -10,25 +10,27 @@ namespace stavello {
 
 class PictureSlots;
 
+namespace testing {
+class NoteDisplayProbe;
+}
+
 // Puts notes on screen. It decodes the two staffs once, when it is made, and holds them with
 // the picture of the note now shown: three pictures however many notes come. Every picture it
 // shows is drawn at the scale it is made with.
 class NoteDisplay {
  public:
   // Throws PictureError if a staff picture is missing or does not decode.
-  explicit NoteDisplay(PictureSlots& slots, PictureScale scale = PictureScale::Single);
+  NoteDisplay(PictureSlots& slots, PictureScale scale);
 
   // Shows the staff of the note's hand, unless it is already up, then the note's picture if
   // there is one, and returns whether there was. Without a picture the note slot keeps what it
   // showed.
   bool ShowNote(const Note& note);
 
-  const std::optional<Picture>& noteImage() const { return FNoteImage; }
-
-  // How many decoded pictures it holds: the two staffs, and the note's once one has been shown.
-  int picturesHeld() const;
-
  private:
+  // The tests read which pictures it holds; nothing else needs to know.
+  friend class testing::NoteDisplayProbe;
+
   static Picture loadStaff(const char* name, PictureScale scale);
   void putStaffOf(Hand hand);
 

@@ -26,6 +26,10 @@ namespace stavello {
 
 class Clock;
 
+namespace testing {
+class NotesFormProbe;
+}
+
 // The "Learn Your Notes" window: one drill, shown inside the frame. It only adapts the drill's
 // window operations and events to its controls; the drill itself holds every rule.
 class TfrmLearnYourNotes final : public QMdiSubWindow, public DrillWindow, public PictureSlots {
@@ -36,12 +40,6 @@ class TfrmLearnYourNotes final : public QMdiSubWindow, public DrillWindow, publi
   // the note draw and times the drill.
   explicit TfrmLearnYourNotes(const Clock& clock, QWidget* owner = nullptr);
 
-  // The drill's own state, which the controls show only in part and only at the next refresh:
-  // its countdown, its tally and the note's letter.
-  const Drill& drill() const { return FDrill; }
-  // What the window keeps of the pictures it has decoded.
-  const NoteDisplay& noteDisplay() const { return *FNoteDisplay; }
-
  protected:
   bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -49,6 +47,10 @@ class TfrmLearnYourNotes final : public QMdiSubWindow, public DrillWindow, publi
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The tests read the drill's state, which the controls show only in part and only at the next
+  // refresh, and the pictures the window holds.
+  friend class testing::NotesFormProbe;
+
   // What the drill does to the window.
   int difficultyLevel() const override;
   bool ShowNote(const Note& note) override;

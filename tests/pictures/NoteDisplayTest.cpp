@@ -15,6 +15,7 @@
 #include "support/FakeClock.h"
 #include "support/FakeDrillWindow.h"
 #include "support/FakePictureSlots.h"
+#include "support/NoteDisplayProbe.h"
 #include "support/TestName.h"
 
 // Counts the blocks this test program holds on the heap, so a test can see whether showing
@@ -51,6 +52,7 @@ namespace {
 
 using testing::FakeClock;
 using testing::FakePictureSlots;
+using testing::NoteDisplayProbe;
 
 Picture decoded(const char* name, PictureScale scale = PictureScale::Single) {
   return DecodeJpeg(FindStoreEntry(name, scale)->bytes);
@@ -70,23 +72,23 @@ constexpr Note Rhg6{Hand::Right, 'g', 6};
 class NoteDisplayTest : public ::testing::Test {
  protected:
   FakePictureSlots slots;
-  NoteDisplay display{slots};
+  NoteDisplay display{slots, PictureScale::Single};
 };
 
 TEST_F(NoteDisplayTest, ShowsNothingBeforeTheFirstNote) {
   EXPECT_TRUE(slots.staffs.empty());
   EXPECT_TRUE(slots.notes.empty());
-  EXPECT_FALSE(display.noteImage().has_value());
-  EXPECT_EQ(display.picturesHeld(), 2);
+  EXPECT_FALSE(NoteDisplayProbe::noteImage(display).has_value());
+  EXPECT_EQ(NoteDisplayProbe::picturesHeld(display), 2);
 }
 
 TEST_F(NoteDisplayTest, HoldsTheNotePictureOnlyOnceANoteHasOne) {
   ASSERT_FALSE(display.ShowNote(Lha1));
-  EXPECT_EQ(display.picturesHeld(), 2);
+  EXPECT_EQ(NoteDisplayProbe::picturesHeld(display), 2);
   ASSERT_TRUE(display.ShowNote(Rhc5));
-  EXPECT_EQ(display.picturesHeld(), 3);
+  EXPECT_EQ(NoteDisplayProbe::picturesHeld(display), 3);
   ASSERT_FALSE(display.ShowNote(Rhg6));
-  EXPECT_EQ(display.picturesHeld(), 3);
+  EXPECT_EQ(NoteDisplayProbe::picturesHeld(display), 3);
 }
 
 TEST_F(NoteDisplayTest, ShowsTheStaffOfTheNotesHandBesideTheNote) {
@@ -103,7 +105,7 @@ TEST_F(NoteDisplayTest, AMissingNameSwitchesTheStaffButLeavesTheNoteAsItWas) {
 
   EXPECT_EQ(slots.staffs.back(), decoded("LHSTAFF"));
   EXPECT_EQ(slots.notes, std::vector<Picture>{decoded("RHC5")});
-  EXPECT_EQ(display.noteImage(), decoded("RHC5"));
+  EXPECT_EQ(NoteDisplayProbe::noteImage(display), decoded("RHC5"));
 }
 
 class NoteDisplayAtScale : public ::testing::TestWithParam<PictureScale> {};
@@ -211,7 +213,7 @@ TEST(NoteDisplayHolding, StaysAtThreePicturesHoweverManyNotesCome) {
     void putNote(const Picture& picture) override { note = picture; }
     Picture staff, note;
   } slots;
-  NoteDisplay display(slots);
+  NoteDisplay display(slots, PictureScale::Single);
   // A hundred draws bring notes of both hands, with pictures and without.
   const auto showAll = [&] {
     for (std::uint32_t reading = 0; reading < 100; ++reading) {
@@ -226,7 +228,7 @@ TEST(NoteDisplayHolding, StaysAtThreePicturesHoweverManyNotesCome) {
   }
 
   EXPECT_EQ(liveBlocks, settled);
-  EXPECT_EQ(display.picturesHeld(), 3);
+  EXPECT_EQ(NoteDisplayProbe::picturesHeld(display), 3);
 }
 
 }  // namespace

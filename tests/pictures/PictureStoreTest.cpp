@@ -27,10 +27,10 @@ namespace {
 class LookupIgnoresCase : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(LookupIgnoresCase, FindsTheEntryWhateverTheCase) {
-  const StoreEntry* entry = FindStoreEntry(GetParam());
+  const StoreEntry* entry = FindStoreEntry(GetParam(), PictureScale::Single);
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->name, "LHC4");
-  EXPECT_EQ(entry, FindStoreEntry("LHC4"));
+  EXPECT_EQ(entry, FindStoreEntry("LHC4", PictureScale::Single));
 }
 
 INSTANTIATE_TEST_SUITE_P(Spellings, LookupIgnoresCase, ::testing::Values("lhc4", "LHC4", "Lhc4"));
@@ -53,7 +53,7 @@ TEST(Lookup, FindsEveryPictureAtTwiceTheSizeUnderTheSameName) {
   const auto twice = StoreEntries(PictureScale::Double);
   ASSERT_EQ(twice.size(), single.size());
   for (const StoreEntry& entry : single) {
-    EXPECT_EQ(FindStoreEntry(entry.name), &entry);
+    EXPECT_EQ(FindStoreEntry(entry.name, PictureScale::Single), &entry);
     const StoreEntry* large = FindStoreEntry(entry.name, PictureScale::Double);
     ASSERT_NE(large, nullptr) << entry.name;
     EXPECT_TRUE(holds(twice, large)) << entry.name;
@@ -82,10 +82,10 @@ INSTANTIATE_TEST_SUITE_P(BothScales, LoadAtScale,
 
 TEST(LoadJPEGResource, LeavesTheSlotAsItWasForAMissingName) {
   std::optional<Picture> slot;
-  ASSERT_TRUE(LoadJPEGResource("lhc4", slot));
+  ASSERT_TRUE(LoadJPEGResource("lhc4", slot, PictureScale::Single));
   const Picture before = *slot;
 
-  EXPECT_FALSE(LoadJPEGResource("lha1", slot));
+  EXPECT_FALSE(LoadJPEGResource("lha1", slot, PictureScale::Single));
   ASSERT_TRUE(slot.has_value());
   EXPECT_EQ(*slot, before);
 }
@@ -99,7 +99,7 @@ TEST(JpegErrorMessage, GivesTheDecodersMessageCode) {
 }
 
 std::vector<std::uint8_t> entryBytes(const char* name) {
-  const StoreEntry* entry = FindStoreEntry(name);
+  const StoreEntry* entry = FindStoreEntry(name, PictureScale::Single);
   return {entry->bytes.begin(), entry->bytes.end()};
 }
 

@@ -22,6 +22,7 @@
 #include "Clock.h"
 #include "DifficultyLevel.h"
 #include "NotesForm.h"
+#include "support/NotesFormProbe.h"
 #include "support/UiTestSupport.h"
 
 namespace stavello {
@@ -29,6 +30,7 @@ namespace {
 
 using testing::control;
 using testing::fire;
+using testing::NotesFormProbe;
 
 // A failing run names its seed; setting this variable to it replays the same run.
 constexpr const char* SeedVariable = "STAVELLO_SOAK_SEED";
@@ -220,7 +222,7 @@ void DrillWindowsSoakTest::drillsStaySoundThroughALongRandomRun() {
   collectClosedWindows();
   QVERIFY2(FFailure.isEmpty(), qPrintable(FFailure));
   for (const Subject& subject : FOpen) {
-    const DrillTally tally = subject.form->drill().tally();
+    const DrillTally tally = NotesFormProbe::drill(*subject.form).tally();
     FNotesShown += tally.notesShown;
     FCorrect += tally.correct;
   }
@@ -376,7 +378,7 @@ void DrillWindowsSoakTest::closeWindow(EventKind kind, std::size_t index) {
     fail(&subject, QStringLiteral("the window is still open"));
     return;
   }
-  const DrillTally tally = form->drill().tally();
+  const DrillTally tally = NotesFormProbe::drill(*form).tally();
   FNotesShown += tally.notesShown;
   FCorrect += tally.correct;
   FClosed.push_back(subject);
@@ -433,7 +435,7 @@ void DrillWindowsSoakTest::checkOpenWindow(Subject& subject) {
     return;
   }
   const TfrmLearnYourNotes& form = *subject.form;
-  const DrillTally tally = form.drill().tally();
+  const DrillTally tally = NotesFormProbe::drill(form).tally();
   if (tally.correct > tally.notesShown) {
     fail(&subject, QStringLiteral("%1 correct answers of %2 notes shown")
                        .arg(tally.correct)
@@ -453,7 +455,7 @@ void DrillWindowsSoakTest::checkOpenWindow(Subject& subject) {
                        .arg(level)
                        .arg(subject.sbDifficulty->value()));
   }
-  const std::int32_t countdown = form.drill().countdown();
+  const std::int32_t countdown = NotesFormProbe::drill(form).countdown();
   if (countdown < 0 || countdown > HighestLevel - level) {
     fail(&subject, QStringLiteral("the countdown is %1 at level %2").arg(countdown).arg(level));
   }
@@ -466,7 +468,7 @@ void DrillWindowsSoakTest::checkOpenWindow(Subject& subject) {
 
   // The two staffs are decoded with the window; Start shows the first note.
   const int expectedPictures = subject.levelAtStart ? 3 : 2;
-  const int held = form.noteDisplay().picturesHeld();
+  const int held = NotesFormProbe::picturesHeld(form);
   if (held != expectedPictures) {
     fail(&subject,
          QStringLiteral("the window holds %1 pictures, not %2").arg(held).arg(expectedPictures));

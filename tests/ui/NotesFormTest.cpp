@@ -19,6 +19,7 @@
 
 #include "PictureError.h"
 #include "support/FakeClock.h"
+#include "support/NotesFormProbe.h"
 #include "support/UiTestSupport.h"
 
 namespace stavello {
@@ -28,6 +29,7 @@ using testing::commitText;
 using testing::control;
 using testing::FakeClock;
 using testing::fire;
+using testing::NotesFormProbe;
 using testing::ReadingForLhe3;
 using testing::stopAndReadStatistics;
 using testing::storedPicture;
@@ -410,11 +412,11 @@ void NotesFormTest::keysThatTypeAreAnswersAndOthersAreNot() {
   QTest::keyClick(answer, Qt::Key_X);
   fire(*control<QTimer>(*FForm, "tmrRefresh"));
   answer->setCursorPosition(0);
-  const DrillTally before = FForm->drill().tally();
+  const DrillTally before = NotesFormProbe::drill(*FForm).tally();
 
   QTest::sendKeyEvent(QTest::Click, answer, Qt::Key(key), text, modifiers);
 
-  const DrillTally after = FForm->drill().tally();
+  const DrillTally after = NotesFormProbe::drill(*FForm).tally();
   QCOMPARE(after.notesShown - before.notesShown, verdict == "none" ? 0 : 1);
   QCOMPARE(after.correct - before.correct, verdict == "right" ? 1 : 0);
   const QColor flash = verdict == "none"    ? QColor(Qt::white)
@@ -447,13 +449,13 @@ void NotesFormTest::mnemonicsPressTheirButtonsAndAreNoAnswers() {
   FArea->setActiveSubWindow(FForm);
   QWidget* focused = control<QWidget>(*FForm, qPrintable(focus));
   focused->setFocus();
-  const DrillTally before = FForm->drill().tally();
+  const DrillTally before = NotesFormProbe::drill(*FForm).tally();
 
   QTest::keyClick(focused, Qt::Key_S, Qt::AltModifier);
 
   // A mnemonic presses its button at once and lets it up, clicked, a moment later.
   QVERIFY(control<QPushButton>(*FForm, qPrintable(button))->isDown());
-  QCOMPARE(FForm->drill().tally(), before);
+  QCOMPARE(NotesFormProbe::drill(*FForm).tally(), before);
   if (running) {
     QCOMPARE(control<QLineEdit>(*FForm, "edtNote")->text(), QStringLiteral("x"));
   }
