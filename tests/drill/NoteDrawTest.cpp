@@ -5,6 +5,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Clock.h"
 #include "RandomGenerator.h"
@@ -52,42 +53,51 @@ TEST(RandomGenerator, DrawsTheFirstThreeValuesAfterSeeding) {
   EXPECT_EQ(generator.draw(4), 3u);
 }
 
+// The 2 x 7 x 4 draws a candidate can be made of: its hand, letter and octave.
+std::vector<CandidateDraws> everyCandidateDraws() {
+  std::vector<CandidateDraws> all;
+  for (std::uint32_t hand = 0; hand < 2; ++hand) {
+    for (std::uint32_t letter = 0; letter < 7; ++letter) {
+      for (std::uint32_t octave = 0; octave < 4; ++octave) {
+        all.push_back({hand, letter, octave});
+      }
+    }
+  }
+  return all;
+}
+
+std::size_t indexOf(const CandidateDraws& draws) {
+  return (draws.hand * 7 + draws.letter) * 4 + draws.octave;
+}
+
 TEST(CandidateDrawsOf, EveryReadingOfTheDayDrawsWithinRangeAndEveryCombinationOccurs) {
-  bool drawn[2][7][4] = {};
+  std::vector<bool> drawn(everyCandidateDraws().size());
   for (std::uint32_t reading = 0; reading < MillisecondsPerDay; ++reading) {
     const CandidateDraws draws = CandidateDrawsOf(reading);
     ASSERT_TRUE(draws.hand < 2 && draws.letter < 7 && draws.octave < 4)
         << "reading " << reading << " draws " << draws.hand << ", " << draws.letter << ", "
         << draws.octave;
-    drawn[draws.hand][draws.letter][draws.octave] = true;
+    drawn[indexOf(draws)] = true;
   }
-  for (std::uint32_t hand = 0; hand < 2; ++hand) {
-    for (std::uint32_t letter = 0; letter < 7; ++letter) {
-      for (std::uint32_t octave = 0; octave < 4; ++octave) {
-        EXPECT_TRUE(drawn[hand][letter][octave])
-            << "no reading draws " << hand << ", " << letter << ", " << octave;
-      }
-    }
+  for (const CandidateDraws& draws : everyCandidateDraws()) {
+    EXPECT_TRUE(drawn[indexOf(draws)])
+        << "no reading draws " << draws.hand << ", " << draws.letter << ", " << draws.octave;
   }
 }
 
 TEST(CandidateNote, EachOfTheFiftySixDrawsGivesItsOwnNoteWithinItsHandsRange) {
   std::set<Note> notes;
   std::set<std::string> names;
-  for (std::uint32_t hand = 0; hand < 2; ++hand) {
-    for (std::uint32_t letter = 0; letter < 7; ++letter) {
-      for (std::uint32_t octave = 0; octave < 4; ++octave) {
-        const Note note = CandidateNote({hand, letter, octave});
-        const bool left = note.hand == Hand::Left;
-        EXPECT_EQ(left, hand == 0) << note.pictureName();
-        EXPECT_GE(note.letter, 'a') << note.pictureName();
-        EXPECT_LE(note.letter, 'g') << note.pictureName();
-        EXPECT_GE(note.octave, left ? 1 : 3) << note.pictureName();
-        EXPECT_LE(note.octave, left ? 4 : 6) << note.pictureName();
-        notes.insert(note);
-        names.insert(note.pictureName());
-      }
-    }
+  for (const CandidateDraws& draws : everyCandidateDraws()) {
+    const Note note = CandidateNote(draws);
+    const bool left = note.hand == Hand::Left;
+    EXPECT_EQ(left, draws.hand == 0) << note.pictureName();
+    EXPECT_GE(note.letter, 'a') << note.pictureName();
+    EXPECT_LE(note.letter, 'g') << note.pictureName();
+    EXPECT_GE(note.octave, left ? 1 : 3) << note.pictureName();
+    EXPECT_LE(note.octave, left ? 4 : 6) << note.pictureName();
+    notes.insert(note);
+    names.insert(note.pictureName());
   }
   EXPECT_EQ(notes.size(), 56u);
   EXPECT_EQ(names.size(), 56u) << "two notes share a picture name";
