@@ -14,6 +14,7 @@
 
 #include "Clock.h"
 #include "NotesForm.h"
+#include "support/Readings.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ class AlternatingClock final : public stavello::Clock {
  public:
   std::uint32_t utcMillisecondsOfDay() const override {
     FLeftHand = !FLeftHand;
-    return FLeftHand ? 2 : 16;
+    return FLeftHand ? stavello::testing::ReadingForLhe3 : stavello::testing::ReadingForRhc4;
   }
   stavello::DateTime localNow() const override { return 0.0; }
 

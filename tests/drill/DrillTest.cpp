@@ -7,17 +7,15 @@
 
 #include "support/FakeClock.h"
 #include "support/FakeDrillWindow.h"
+#include "support/Readings.h"
 
 namespace stavello {
 namespace {
 
 using testing::FakeClock;
 using testing::FakeDrillWindow;
-
-// Reading 2 draws "lhe3", which has a picture: an E on the bass staff.
-constexpr std::uint32_t ReadingForLhe3 = 2;
-// Reading 0 draws "lha4", which has none.
-constexpr std::uint32_t ReadingForLha4 = 0;
+using testing::ReadingForLha4;
+using testing::ReadingForLhe3;
 
 class DrillTest : public ::testing::Test {
  protected:

@@ -16,6 +16,7 @@
 #include "support/FakeDrillWindow.h"
 #include "support/FakePictureSlots.h"
 #include "support/NoteDisplayProbe.h"
+#include "support/Readings.h"
 #include "support/TestName.h"
 
 // Counts the blocks this test program holds on the heap, so a test can see whether showing
@@ -131,8 +132,7 @@ INSTANTIATE_TEST_SUITE_P(BothScales, NoteDisplayAtScale,
                            return info.param == PictureScale::Double ? "Double" : "Single";
                          });
 
-// The drill's draw loop on the real pictures: reading 12 draws "lhg4", which has no picture,
-// and reading 16 draws "rhc4".
+// The drill's draw loop on the real pictures.
 class DrillOnRealPictures final : public testing::FakeDrillWindow {
  public:
   explicit DrillOnRealPictures(NoteDisplay& display) : FDisplay(display) {}
@@ -144,7 +144,7 @@ class DrillOnRealPictures final : public testing::FakeDrillWindow {
 
 TEST_F(NoteDisplayTest, ARejectedCandidateOfTheOtherHandLeavesTheRightStaffInTheEnd) {
   DrillOnRealPictures window(display);
-  FakeClock clock({12, 12, 16});
+  FakeClock clock({testing::ReadingForLhg4, testing::ReadingForLhg4, testing::ReadingForRhc4});
   Drill drill(window, clock, ":");
 
   drill.start();

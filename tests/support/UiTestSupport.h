@@ -23,6 +23,7 @@
 #include "JpegDecoder.h"
 #include "PictureScale.h"
 #include "PictureStore.h"
+#include "support/Readings.h"
 
 namespace stavello::testing {
 
@@ -36,10 +37,6 @@ Control* control(const QObject& window, const char* name) {
   }
   return found;
 }
-
-// The UTC reading that draws "lhe3", an E on the bass staff: a clock stuck on it gives that note
-// every time.
-inline constexpr std::uint32_t ReadingForLhe3 = 2;
 
 // Delivers one timeout of the timer, as its period running out would.
 inline void fire(QTimer& timer) {
