@@ -36,9 +36,10 @@ namespace {
   std::abort();
 }
 
-// What a slot holds before each attempt, so that a failed one can be seen to leave it alone.
+// What a slot holds before each attempt, so that a failed one can be seen to leave it alone:
+// one grey pixel, which no built-in picture is.
 const Picture& heldPicture() {
-  static const Picture held = DecodeJpeg(FindStoreEntry("RHSTAFF", PictureScale::Single)->bytes);
+  static const Picture held{.width = 1, .height = 1, .rgb = {128, 128, 128}};
   return held;
 }
 

@@ -9,14 +9,13 @@
 #include <vector>
 
 #include "Drill.h"
-#include "JpegDecoder.h"
 #include "NoteDraw.h"
-#include "PictureStore.h"
 #include "support/FakeClock.h"
 #include "support/FakeDrillWindow.h"
 #include "support/FakePictureSlots.h"
 #include "support/NoteDisplayProbe.h"
 #include "support/Readings.h"
+#include "support/StoredPicture.h"
 #include "support/TestName.h"
 
 // Counts the blocks this test program holds on the heap, so a test can see whether showing
@@ -55,8 +54,9 @@ using testing::FakeClock;
 using testing::FakePictureSlots;
 using testing::NoteDisplayProbe;
 
+// The built-in picture at the scale most of these tests show notes at.
 Picture decoded(const char* name, PictureScale scale = PictureScale::Single) {
-  return DecodeJpeg(FindStoreEntry(name, scale)->bytes);
+  return testing::storedPicture(name, scale);
 }
 
 // Notes with pictures, and two without: A1 lies below the bass staff's range, G6 above the

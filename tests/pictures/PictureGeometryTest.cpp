@@ -14,12 +14,14 @@
 #include <tuple>
 #include <vector>
 
-#include "JpegDecoder.h"
 #include "PictureScale.h"
 #include "PictureStore.h"
+#include "support/StoredPicture.h"
 
 namespace stavello {
 namespace {
+
+using testing::storedPicture;
 
 using Rows = std::set<int>;
 using Problems = std::vector<std::string>;
@@ -214,14 +216,6 @@ Problems checkNote(const Picture& picture, const NoteCase& note, int factor) {
   return problems;
 }
 
-Picture decodeEntry(const char* name, PictureScale scale) {
-  const StoreEntry* entry = FindStoreEntry(name, scale);
-  if (entry == nullptr) {
-    throw std::runtime_error(std::string("no entry ") + name);
-  }
-  return DecodeJpeg(entry->bytes);
-}
-
 // Treble: bottom line E4 on row 68, ledger lines on rows 76-77 and 85-86 below the staff and
 // 22-23 and 13-14 above. Bass: bottom line G2 on row 68, ledger lines on rows 77-78 and 86-87
 // below and 23-24 and 14-15 above. A head in a space sits halfway between its lines.
@@ -270,7 +264,7 @@ class NotePictureGeometry : public ::testing::TestWithParam<std::tuple<NoteCase,
 
 TEST_P(NotePictureGeometry, MatchesTheEngraving) {
   const auto& [note, scale] = GetParam();
-  const Picture picture = decodeEntry(note.name, scale.scale);
+  const Picture picture = storedPicture(note.name, scale.scale);
   EXPECT_EQ(picture.width, 29 * scale.factor);
   EXPECT_EQ(picture.height, (std::string(note.name) == "LHD4" ? 99 : 100) * scale.factor);
   for (const std::string& problem : checkNote(picture, note, scale.factor)) {
@@ -292,8 +286,9 @@ class DoubleScaleStem : public ::testing::TestWithParam<NoteCase> {};
 
 TEST_P(DoubleScaleStem, IsTheSingleScaleStemDoubled) {
   const NoteCase& note = GetParam();
-  const std::optional<StemRun> single = findStem(decodeEntry(note.name, PictureScale::Single), 1);
-  const std::optional<StemRun> twice = findStem(decodeEntry(note.name, PictureScale::Double), 2);
+  const std::optional<StemRun> single =
+      findStem(storedPicture(note.name, PictureScale::Single), 1);
+  const std::optional<StemRun> twice = findStem(storedPicture(note.name, PictureScale::Double), 2);
   ASSERT_TRUE(single && twice);
   EXPECT_EQ(twice->left, 2 * single->left);
   EXPECT_EQ(twice->right, 2 * single->right + 1);
@@ -324,7 +319,7 @@ void whiten(Picture& picture, int factor, int left, int top, int right, int bott
 // The checker at each scale: a fault a logical pixel wide, and at 2x one device pixel wide.
 class NotePictureChecker : public ::testing::TestWithParam<ScaleCase> {
  protected:
-  Picture decoded(const char* name) const { return decodeEntry(name, GetParam().scale); }
+  Picture decoded(const char* name) const { return storedPicture(name, GetParam().scale); }
   Problems check(const Picture& picture, const char* caseName) const {
     return checkNote(picture, noteCase(caseName), GetParam().factor);
   }
@@ -407,7 +402,7 @@ class StaffPictureGeometry : public ::testing::TestWithParam<std::tuple<StaffCas
 TEST_P(StaffPictureGeometry, StartsAtColumnFiveWithItsClefAndTimeSignature) {
   const auto& [staff, scale] = GetParam();
   const int f = scale.factor;
-  const Picture picture = decodeEntry(staff.name, scale.scale);
+  const Picture picture = storedPicture(staff.name, scale.scale);
   ASSERT_EQ(picture.width, 73 * f);
   ASSERT_EQ(picture.height, 100 * f);
   const int top = *staff.lines->begin();
@@ -445,7 +440,7 @@ class StretchPictureGeometry : public ::testing::TestWithParam<ScaleCase> {};
 
 TEST_P(StretchPictureGeometry, BarLineCrossesTheTrebleStaffOnColumnsSixAndSeven) {
   const int f = GetParam().factor;
-  const Picture picture = decodeEntry("BARLINE", GetParam().scale);
+  const Picture picture = storedPicture("BARLINE", GetParam().scale);
   ASSERT_EQ(picture.width, 13 * f);
   ASSERT_EQ(picture.height, 100 * f);
   for (int x = 0; x < picture.width; ++x) {
@@ -457,7 +452,7 @@ TEST_P(StretchPictureGeometry, BarLineCrossesTheTrebleStaffOnColumnsSixAndSeven)
 
 TEST_P(StretchPictureGeometry, FinishOpenStopsItsLinesTwoPixelsShortOfTheEdge) {
   const int f = GetParam().factor;
-  const Picture picture = decodeEntry("FINISHOPEN", GetParam().scale);
+  const Picture picture = storedPicture("FINISHOPEN", GetParam().scale);
   ASSERT_EQ(picture.width, 13 * f);
   ASSERT_EQ(picture.height, 100 * f);
   for (int x = 0; x < picture.width; ++x) {

@@ -20,10 +20,9 @@
 
 #include <cstdint>
 
-#include "JpegDecoder.h"
 #include "PictureScale.h"
-#include "PictureStore.h"
 #include "support/Readings.h"
+#include "support/StoredPicture.h"
 
 namespace stavello::testing {
 
@@ -80,8 +79,8 @@ inline bool drawsFixedPitch(const QFont& font) {
 }
 
 // A built-in picture, decoded, in the format the window's image controls hold.
-inline QImage storedPicture(const char* name, PictureScale scale = PictureScale::Single) {
-  const Picture decoded = DecodeJpeg(FindStoreEntry(name, scale)->bytes);
+inline QImage storedImage(const char* name, PictureScale scale) {
+  const Picture decoded = storedPicture(name, scale);
   return QImage(decoded.rgb.data(), decoded.width, decoded.height, decoded.width * 3,
                 QImage::Format_RGB888)
       .convertToFormat(QImage::Format_RGB32);

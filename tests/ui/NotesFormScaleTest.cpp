@@ -21,7 +21,7 @@ namespace {
 
 using testing::control;
 using testing::ReadingForLhe3;
-using testing::storedPicture;
+using testing::storedImage;
 
 }  // namespace
 
@@ -83,7 +83,7 @@ void NotesFormScaleTest::slotsShowThePicturesDrawnForTheScreen() {
   const bool denser = FScreenFactor > 1;
   const int pictureFactor = denser ? 2 : 1;
   QImage expected =
-      storedPicture(qPrintable(picture), denser ? PictureScale::Double : PictureScale::Single);
+      storedImage(qPrintable(picture), denser ? PictureScale::Double : PictureScale::Single);
   expected.setDevicePixelRatio(pictureFactor);
   QLabel* label = control<QLabel>(*FForm, qPrintable(slot));
   const QPixmap shown = label->pixmap();

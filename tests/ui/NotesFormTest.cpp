@@ -32,7 +32,7 @@ using testing::fire;
 using testing::NotesFormProbe;
 using testing::ReadingForLhe3;
 using testing::stopAndReadStatistics;
-using testing::storedPicture;
+using testing::storedImage;
 using testing::typeCharacter;
 
 QColor feedbackOf(const TfrmLearnYourNotes& form) {
@@ -284,8 +284,8 @@ void NotesFormTest::startShowsTheProgressStageAndTheFirstNote() {
   QVERIFY(!control<QWidget>(*FForm, "pnlStatistics")->isVisible());
   QVERIFY(control<QTimer>(*FForm, "tmrNotes")->isActive());
   QCOMPARE(FForm->focusWidget(), control<QWidget>(*FForm, "edtNote"));
-  QCOMPARE(slotImage(*FForm, "imgClef"), storedPicture("LHSTAFF"));
-  QCOMPARE(slotImage(*FForm, "imgNote"), storedPicture("LHE3"));
+  QCOMPARE(slotImage(*FForm, "imgClef"), storedImage("LHSTAFF", PictureScale::Single));
+  QCOMPARE(slotImage(*FForm, "imgNote"), storedImage("LHE3", PictureScale::Single));
 }
 
 void NotesFormTest::answersAreJudgedAndFlashTheBoxUntilTheRefresh() {
