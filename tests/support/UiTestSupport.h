@@ -8,6 +8,9 @@
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QList>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMetaObject>
 #include <QObject>
 #include <QPlainTextEdit>
@@ -42,6 +45,15 @@ inline void fire(QTimer& timer) {
   if (!QMetaObject::invokeMethod(&timer, "timeout", Qt::DirectConnection)) {
     qFatal("could not deliver a timeout of %s", qPrintable(timer.objectName()));
   }
+}
+
+// Clicks the frame's Notes, as a student opens a drill, and returns the newest drill window in
+// the frame's area: the one the click opened, if it opened one.
+inline QMdiSubWindow* openDrillWindow(const QWidget& frame) {
+  QTest::mouseClick(control<QAbstractButton>(frame, "btnNotes"), Qt::LeftButton);
+  const QList<QMdiSubWindow*> windows =
+      control<QMdiArea>(frame, "mdiClientArea")->subWindowList(QMdiArea::CreationOrder);
+  return windows.isEmpty() ? nullptr : windows.last();
 }
 
 // Clicks a drill window's Stop and returns the lines of its report.

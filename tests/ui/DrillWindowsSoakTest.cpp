@@ -9,7 +9,6 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
-#include <QToolButton>
 
 #include <algorithm>
 #include <array>
@@ -135,7 +134,6 @@ class DrillWindowsSoakTest : public QObject {
   std::unique_ptr<RunningClock> FClock;
   std::unique_ptr<TfrmMain> FFrame;
   QMdiArea* FArea = nullptr;
-  QToolButton* btnNotes = nullptr;
 
   std::vector<Subject> FOpen;
   std::vector<Subject> FClosed;  // closed, awaiting their deferred deletion
@@ -183,7 +181,6 @@ void DrillWindowsSoakTest::drillsStaySoundThroughALongRandomRun() {
   QVERIFY(QTest::qWaitForWindowActive(FFrame.get()));
   FArea = FFrame->findChild<QMdiArea*>();
   QVERIFY(FArea != nullptr);
-  btnNotes = control<QToolButton>(*FFrame, "btnNotes");
 
   for (int window = 0; window < WindowsAtFirst && FFailure.isEmpty(); ++window) {
     openWindow();
@@ -387,13 +384,11 @@ void DrillWindowsSoakTest::closeWindow(EventKind kind, std::size_t index) {
 
 bool DrillWindowsSoakTest::openWindow() {
   const qsizetype before = FArea->subWindowList().size();
-  QTest::mouseClick(btnNotes, Qt::LeftButton);
-  const QList<QMdiSubWindow*> windows = FArea->subWindowList(QMdiArea::CreationOrder);
-  auto* form = windows.isEmpty() ? nullptr : qobject_cast<TfrmLearnYourNotes*>(windows.last());
+  auto* form = qobject_cast<TfrmLearnYourNotes*>(testing::openDrillWindow(*FFrame));
   Subject subject;
   subject.serial = FNextSerial++;
   FTarget = subject.serial;
-  if (windows.size() != before + 1 || form == nullptr || !form->isVisible()) {
+  if (FArea->subWindowList().size() != before + 1 || form == nullptr || !form->isVisible()) {
     fail(nullptr, QStringLiteral("Notes opened no drill window"));
     return false;
   }

@@ -2,12 +2,10 @@
 // the factor once, before the application object exists, so CTest runs this program once for
 // each factor it is registered with (tests/CMakeLists.txt).
 #include <QLabel>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTest>
-#include <QToolButton>
 #include <QtGlobal>
 
 #include <memory>
@@ -50,8 +48,7 @@ void NotesFormScaleTest::initTestCase() {
   // The drill window opens from the frame's Notes button, as the user opens it.
   FFrame = std::make_unique<TfrmMain>(FClock);
   FFrame->show();
-  QTest::mouseClick(control<QToolButton>(*FFrame, "btnNotes"), Qt::LeftButton);
-  FForm = FFrame->findChild<QMdiArea*>()->subWindowList().value(0);
+  FForm = testing::openDrillWindow(*FFrame);
   QVERIFY(FForm != nullptr);
   QCOMPARE(FForm->devicePixelRatio(), FScreenFactor);
   QTest::mouseClick(control<QPushButton>(*FForm, "btnStart"), Qt::LeftButton);

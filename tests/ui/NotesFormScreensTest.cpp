@@ -2,13 +2,11 @@
 // takes the pictures drawn for its frame's screen, not for whichever screen comes first.
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-#include <QToolButton>
 
 #include "MainForm.h"
 #include "support/FakeClock.h"
@@ -51,8 +49,7 @@ void NotesFormScreensTest::picturesSuitTheFramesScreen() {
   frame.setScreen(target);
   frame.move(target->geometry().topLeft());
   frame.show();
-  QTest::mouseClick(control<QToolButton>(frame, "btnNotes"), Qt::LeftButton);
-  QMdiSubWindow* form = frame.findChild<QMdiArea*>()->subWindowList().value(0);
+  QMdiSubWindow* form = testing::openDrillWindow(frame);
   QVERIFY(form != nullptr);
   QCOMPARE(form->devicePixelRatio(), target->devicePixelRatio());
   QTest::mouseClick(control<QPushButton>(*form, "btnStart"), Qt::LeftButton);
