@@ -307,13 +307,25 @@ const NoteCase& noteCase(const char* name) {
                                [name](const NoteCase& c) { return std::string(c.name) == name; });
 }
 
-// Whitens the device pixels of logical columns left to right and rows top to bottom.
-void whiten(Picture& picture, int factor, int left, int top, int right, int bottom) {
-  for (int y = top * factor; y < (bottom + 1) * factor; ++y) {
-    for (int x = left * factor; x < (right + 1) * factor; ++x) {
-      std::fill_n(&picture.rgb[(std::size_t(y) * picture.width + x) * 3], 3, 255);
+// A rectangle of logical pixels, columns left to right and rows top to bottom, both included.
+struct LogicalArea {
+  int left, top, right, bottom;
+};
+
+// Calls visit(x, y) for each device pixel of the area at that factor.
+template <typename Visit>
+void forEachDevicePixel(const LogicalArea& area, int factor, Visit visit) {
+  for (int y = area.top * factor; y < (area.bottom + 1) * factor; ++y) {
+    for (int x = area.left * factor; x < (area.right + 1) * factor; ++x) {
+      visit(x, y);
     }
   }
+}
+
+void whiten(Picture& picture, int factor, const LogicalArea& area) {
+  forEachDevicePixel(area, factor, [&picture](int x, int y) {
+    std::fill_n(&picture.rgb[(std::size_t(y) * picture.width + x) * 3], 3, 255);
+  });
 }
 
 // The checker at each scale: a fault a logical pixel wide, and at 2x one device pixel wide.
@@ -356,8 +368,8 @@ TEST_P(NotePictureChecker, RejectsAStemOnTheWrongSide) {
 
 TEST_P(NotePictureChecker, RejectsAMissingLedgerLine) {
   Picture picture = decoded("RHC6");
-  whiten(picture, GetParam().factor, 0, 13, 7, 14);  // the left end of the upper ledger line
-  whiten(picture, GetParam().factor, 20, 13, 28, 14);
+  whiten(picture, GetParam().factor, {0, 13, 7, 14});  // the left end of the upper ledger line
+  whiten(picture, GetParam().factor, {20, 13, 28, 14});
   EXPECT_FALSE(check(picture, "RHC6").empty());
   // and a ledger line too many
   EXPECT_FALSE(check(decoded("RHC6"), "RHA5").empty());
@@ -376,14 +388,9 @@ Rows range(int first, int last) {
   return rows;
 }
 
-// The dark device pixels in logical columns left to right and rows top to bottom.
-int darkPixelsIn(const Picture& picture, int factor, int left, int top, int right, int bottom) {
+int darkPixelsIn(const Picture& picture, int factor, const LogicalArea& area) {
   int count = 0;
-  for (int y = top * factor; y < (bottom + 1) * factor; ++y) {
-    for (int x = left * factor; x < (right + 1) * factor; ++x) {
-      count += dark(picture, x, y);
-    }
-  }
+  forEachDevicePixel(area, factor, [&](int x, int y) { count += dark(picture, x, y); });
   return count;
 }
 
@@ -419,12 +426,12 @@ TEST_P(StaffPictureGeometry, StartsAtColumnFiveWithItsClefAndTimeSignature) {
   // The clef stands in columns 8-34, the common-time sign in 36-58 around the middle line. The
   // counts are of logical pixels' worth of device pixels.
   const int area = f * f;
-  EXPECT_GT(darkPixelsIn(picture, f, 8, top + 1, 34, bottom - 1), 150 * area);
-  EXPECT_EQ(darkPixelsIn(picture, f, 8, 0, 34, top - 1) > 20 * area, staff.clefBeyondStaff);
-  EXPECT_EQ(darkPixelsIn(picture, f, 8, bottom + 1, 34, 99) > 20 * area, staff.clefBeyondStaff);
-  EXPECT_GT(darkPixelsIn(picture, f, 36, MiddleLine - 8, 58, MiddleLine + 8), 60 * area);
-  EXPECT_EQ(darkPixelsIn(picture, f, 36, 0, 58, top - 1), 0);
-  EXPECT_EQ(darkPixelsIn(picture, f, 36, bottom + 1, 58, 99), 0);
+  EXPECT_GT(darkPixelsIn(picture, f, {8, top + 1, 34, bottom - 1}), 150 * area);
+  EXPECT_EQ(darkPixelsIn(picture, f, {8, 0, 34, top - 1}) > 20 * area, staff.clefBeyondStaff);
+  EXPECT_EQ(darkPixelsIn(picture, f, {8, bottom + 1, 34, 99}) > 20 * area, staff.clefBeyondStaff);
+  EXPECT_GT(darkPixelsIn(picture, f, {36, MiddleLine - 8, 58, MiddleLine + 8}), 60 * area);
+  EXPECT_EQ(darkPixelsIn(picture, f, {36, 0, 58, top - 1}), 0);
+  EXPECT_EQ(darkPixelsIn(picture, f, {36, bottom + 1, 58, 99}), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
