@@ -82,6 +82,13 @@ constexpr EventWeight EventMix[] = {
     {EventKind::Slider, 60}, {EventKind::Start, 4},  {EventKind::Stop, 1},
     {EventKind::Collect, 8}, {EventKind::Open, 3},  // or a close
 };
+constexpr int TotalWeight = [] {
+  int sum = 0;
+  for (const EventWeight& entry : EventMix) {
+    sum += entry.weight;
+  }
+  return sum;
+}();
 
 // One drill window in the soak: the controls it is driven through and what it has shown so far.
 struct Subject {
@@ -112,6 +119,10 @@ class DrillWindowsSoakTest : public QObject {
   void drillsStaySoundThroughALongRandomRun();
 
  private:
+  EventKind pickEvent();
+  void applyEvent(EventKind kind);
+  void report();
+
   // Each returns whether the event reached a window; one that applies to none is skipped.
   bool deliver(EventKind kind);
   bool typeKey(Subject& subject);
@@ -187,37 +198,54 @@ void DrillWindowsSoakTest::drillsStaySoundThroughALongRandomRun() {
   }
   QVERIFY2(FFailure.isEmpty(), qPrintable(FFailure));
 
-  int weights = 0;
-  for (const EventWeight& entry : EventMix) {
-    weights += entry.weight;
+  for (FEvent = 0; FEvent < EventCount && FFailure.isEmpty(); ++FEvent) {
+    FClock->advance(draw(1000));  // time passes between events
+    applyEvent(pickEvent());
   }
-  for (FEvent = 0; FEvent < EventCount; ++FEvent) {
-    FClock->advance(draw(1000));
-    int roll = static_cast<int>(draw(weights));
-    FKind = EventMix[0].kind;
-    for (const EventWeight& entry : EventMix) {
-      if (roll < entry.weight) {
-        FKind = entry.kind;
-        break;
-      }
-      roll -= entry.weight;
-    }
-    FTarget = -1;
-    const bool delivered = deliver(FKind);
-    ++(delivered ? FDelivered : FSkipped)[static_cast<int>(FKind)];
-
-    for (Subject& subject : FOpen) {
-      checkOpenWindow(subject);
-    }
-    for (const Subject& subject : FClosed) {
-      checkClosedWindow(subject);
-    }
-    FPeakOpen = std::max(FPeakOpen, FOpen.size());
-    QVERIFY2(FFailure.isEmpty(), qPrintable(FFailure));
-  }
+  QVERIFY2(FFailure.isEmpty(), qPrintable(FFailure));
   FKind = EventKind::Collect;
   collectClosedWindows();
   QVERIFY2(FFailure.isEmpty(), qPrintable(FFailure));
+
+  report();
+  // A run that never reached some event, or never scored, would prove little.
+  for (int kind = 0; kind < EventKinds; ++kind) {
+    QVERIFY2(FDelivered[kind] > 0, EventNames[kind]);
+  }
+  QVERIFY(FCorrect > 0);
+}
+
+// Draws the next event's kind by the weights of the mix.
+EventKind DrillWindowsSoakTest::pickEvent() {
+  int roll = static_cast<int>(draw(TotalWeight));
+  for (const EventWeight& entry : EventMix) {
+    if (roll < entry.weight) {
+      return entry.kind;
+    }
+    roll -= entry.weight;
+  }
+  return EventMix[0].kind;  // not reached: the roll is below the sum of the weights
+}
+
+// Delivers the event, then checks every window, open or closed.
+void DrillWindowsSoakTest::applyEvent(EventKind kind) {
+  FKind = kind;  // opening and closing settle which of them it is as they are delivered
+  FTarget = -1;
+  const bool delivered = deliver(kind);
+  ++(delivered ? FDelivered : FSkipped)[static_cast<int>(FKind)];
+
+  for (Subject& subject : FOpen) {
+    checkOpenWindow(subject);
+  }
+  for (const Subject& subject : FClosed) {
+    checkClosedWindow(subject);
+  }
+  FPeakOpen = std::max(FPeakOpen, FOpen.size());
+}
+
+// Says what the run did: the events of each kind, the windows, and the notes the drills showed
+// and had answered correctly, the windows still open included.
+void DrillWindowsSoakTest::report() {
   for (const Subject& subject : FOpen) {
     const DrillTally tally = NotesFormProbe::drill(*subject.form).tally();
     FNotesShown += tally.notesShown;
@@ -237,12 +265,6 @@ void DrillWindowsSoakTest::drillsStaySoundThroughALongRandomRun() {
       "the end; %ld notes shown, %ld answered correctly",
       FNextSerial, FDestroyed, static_cast<int>(FPeakOpen), static_cast<int>(FOpen.size()),
       FNotesShown, FCorrect);
-
-  // A run that never reached some event, or never scored, would prove little.
-  for (int kind = 0; kind < EventKinds; ++kind) {
-    QVERIFY2(FDelivered[kind] > 0, EventNames[kind]);
-  }
-  QVERIFY(FCorrect > 0);
 }
 
 bool DrillWindowsSoakTest::deliver(EventKind kind) {
