@@ -17,6 +17,7 @@
 
 #include "Clock.h"
 #include "NotesForm.h"
+#include "support/Readings.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ class AlternatingClock final : public stavello::Clock {
  public:
   std::uint32_t utcMillisecondsOfDay() const override {
     FLeftHand = !FLeftHand;
-    return FLeftHand ? 2 : 16;
+    return FLeftHand ? stavello::testing::ReadingForLhe3 : stavello::testing::ReadingForRhc4;
   }
   stavello::DateTime localNow() const override { return 0.0; }
 

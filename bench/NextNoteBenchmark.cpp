@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "Drill.h"
@@ -18,7 +19,7 @@ namespace {
 
 using stavello::Clock;
 using stavello::Drill;
-using stavello::NoteName;
+using stavello::Note;
 
 enum class FirstCandidate { AsDrawn, Rejected };
 
@@ -42,11 +43,11 @@ class QuietWindow final : public stavello::DrillWindow {
   explicit QuietWindow(FirstCandidate first) : FFirst(first) {}
 
   int difficultyLevel() const override { return 5; }
-  bool ShowNote(const NoteName& name) override {
+  bool ShowNote(const Note& note) override {
     if (std::exchange(FRefuseNext, false)) {
-      FRefused = name;
+      FRefused = note;
     }
-    return name != FRefused && stavello::testing::PicturedNotes().contains(name);
+    return note != FRefused && stavello::testing::picturedNoteNames().contains(note.pictureName());
   }
   void setFeedbackColour(stavello::Rgb) override {}
   void setCountdownText(const std::string&) override {}
@@ -60,7 +61,7 @@ class QuietWindow final : public stavello::DrillWindow {
  private:
   FirstCandidate FFirst;
   bool FRefuseNext = false;
-  NoteName FRefused;
+  std::optional<Note> FRefused;  // none until a candidate is refused
 };
 
 // Answers every note correctly, which sets up the next one each time.

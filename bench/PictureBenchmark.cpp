@@ -22,17 +22,18 @@ namespace {
 using stavello::Picture;
 
 constexpr const char* NoteName = "rhc5";
+constexpr auto Scale = stavello::PictureScale::Single;
 
 void LookupAndDecode(benchmark::State& state) {
   std::optional<Picture> slot;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(stavello::LoadJPEGResource(NoteName, slot));
+    benchmark::DoNotOptimize(stavello::LoadJPEGResource(NoteName, slot, Scale));
   }
 }
 BENCHMARK(LookupAndDecode);
 
 void DecodeOnly(benchmark::State& state) {
-  const auto bytes = stavello::FindStoreEntry(NoteName)->bytes;
+  const auto bytes = stavello::FindStoreEntry(NoteName, Scale)->bytes;
   for (auto _ : state) {
     benchmark::DoNotOptimize(stavello::DecodeJpeg(bytes));
   }
@@ -40,7 +41,7 @@ void DecodeOnly(benchmark::State& state) {
 BENCHMARK(DecodeOnly);
 
 void BareLibjpegDecode(benchmark::State& state) {
-  const auto bytes = stavello::FindStoreEntry(NoteName)->bytes;
+  const auto bytes = stavello::FindStoreEntry(NoteName, Scale)->bytes;
   for (auto _ : state) {
     jpeg_decompress_struct info{};
     jpeg_error_mgr errors{};

@@ -5,13 +5,13 @@
 
 #include <utility>
 
+#include "DifficultyLevel.h"
+#include "NoteDraw.h"
 #include "Statistics.h"
 
 namespace stavello {
 
 namespace {
-
-constexpr int LevelCeiling = 10;
 
 char lowerAscii(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -70,12 +70,12 @@ void Drill::stop() {
 void Drill::NextNote() {
   // A candidate without a picture is drawn again. While the clock shows the same reading the
   // same candidate comes back, so this waits for the next millisecond.
-  NoteName name;
+  Note note;
   do {
-    name = RandomNoteName(FClock.utcMillisecondsOfDay());
-  } while (!FWindow.ShowNote(name));
-  FNoteLetter = LetterOf(name);
-  FCountdown = LevelCeiling - FWindow.difficultyLevel();
+    note = RandomNoteName(FClock.utcMillisecondsOfDay());
+  } while (!FWindow.ShowNote(note));
+  FNoteLetter = note.letter;
+  FCountdown = HighestLevel - FWindow.difficultyLevel();
 }
 
 void Drill::ShowStatistics() {

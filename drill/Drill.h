@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -12,6 +13,11 @@
 
 namespace stavello {
 
+// How often the window delivers the drill's two timed events: a tick takes a second off the
+// countdown, and a refresh shows the score and the countdown and ends the answer's flash.
+inline constexpr std::chrono::milliseconds TickPeriod{1000};
+inline constexpr std::chrono::milliseconds RefreshPeriod{250};
+
 // The rules of one drill: notes are drawn and timed, typed letters judged and scored, and the
 // report written when it stops. It runs once, from start to stop, and never resets.
 class Drill {
@@ -20,9 +26,9 @@ class Drill {
 
   // The events that drive a drill, each delivered on the GUI thread.
   void start();
-  void tick();  // every second while the note timer runs
+  void tick();  // every TickPeriod while the note timer runs
   void key(char typed);
-  void refresh();  // every 250 ms while the window exists
+  void refresh();  // every RefreshPeriod while the window exists
   void stop();
 
   std::int32_t countdown() const { return FCountdown; }

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "NoteName.h"
+#include "DifficultyLevel.h"
+#include "Note.h"
 
 namespace stavello {
 
@@ -33,12 +34,12 @@ class DrillWindow {
  public:
   virtual ~DrillWindow() = default;
 
-  // The difficulty slider's position, 1 to 10.
+  // The difficulty slider's position, LowestLevel to HighestLevel.
   virtual int difficultyLevel() const = 0;
 
-  // Puts the staff for the name's hand up, then the note's picture if there is one.
+  // Puts the staff for the note's hand up, then the note's picture if there is one.
   // Returns whether the note has a picture.
-  virtual bool ShowNote(const NoteName& name) = 0;
+  virtual bool ShowNote(const Note& note) = 0;
 
   // The background of the "NOTE:" box, which flashes the verdict on an answer.
   virtual void setFeedbackColour(Rgb colour) = 0;

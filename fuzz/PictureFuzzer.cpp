@@ -14,12 +14,14 @@
 // clang-format on
 
 #include <cctype>
-#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <optional>
+#include <set>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "FuzzInput.h"
@@ -37,23 +39,23 @@ namespace {
   std::abort();
 }
 
-// What a slot holds before each attempt, so that a failed one can be seen to leave it alone.
+// What a slot holds before each attempt, so that a failed one can be seen to leave it alone:
+// one grey pixel, which no built-in picture is.
 const Picture& heldPicture() {
-  static const Picture held = DecodeJpeg(FindStoreEntry("RHSTAFF")->bytes);
+  static const Picture held{.width = 1, .height = 1, .rgb = {128, 128, 128}};
   return held;
 }
 
-// "JPEG error #N" with N one of libjpeg's message codes, and nothing else.
+// The message the decoder gives for one of libjpeg's message codes, and nothing else.
 bool isJpegErrorMessage(std::string_view message) {
-  constexpr std::string_view prefix = "JPEG error #";
-  if (!message.starts_with(prefix) || message.size() == prefix.size() ||
-      message[prefix.size()] == '0') {
-    return false;
-  }
-  int code = 0;
-  const char* end = message.data() + message.size();
-  const auto [stop, error] = std::from_chars(message.data() + prefix.size(), end, code);
-  return error == std::errc{} && stop == end && code > JMSG_NOMESSAGE && code < JMSG_LASTMSGCODE;
+  static const std::set<std::string, std::less<>> messages = [] {
+    std::set<std::string, std::less<>> all;
+    for (int code = JMSG_NOMESSAGE + 1; code < JMSG_LASTMSGCODE; ++code) {
+      all.insert(JpegErrorMessage(code));
+    }
+    return all;
+  }();
+  return messages.contains(message);
 }
 
 void checkDecodedPicture(const Picture& picture) {
@@ -68,7 +70,7 @@ void checkDecodedPicture(const Picture& picture) {
 
 // The entry the store should find, worked out apart from the store's own comparison.
 const StoreEntry* entryNamedIgnoringCase(std::string_view name) {
-  for (const StoreEntry& entry : StoreEntries()) {
+  for (const StoreEntry& entry : StoreEntries(PictureScale::Single)) {
     bool same = entry.name.size() == name.size();
     for (std::size_t i = 0; same && i < name.size(); ++i) {
       same = std::toupper(static_cast<unsigned char>(name[i])) ==
@@ -82,12 +84,12 @@ const StoreEntry* entryNamedIgnoringCase(std::string_view name) {
 }
 
 void checkLookupAndLoad(std::string_view name) {
-  const StoreEntry* entry = FindStoreEntry(name);
+  const StoreEntry* entry = FindStoreEntry(name, PictureScale::Single);
   if (entry != entryNamedIgnoringCase(name)) {
     fail("the store found the wrong entry for", name);
   }
   std::optional<Picture> slot = heldPicture();
-  const bool loaded = LoadJPEGResource(name, slot);
+  const bool loaded = LoadJPEGResource(name, slot, PictureScale::Single);
   if (loaded != (entry != nullptr)) {
     fail("loading disagrees with the lookup for", name);
   }

@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path folder = argv[1];
   std::filesystem::create_directories(folder);
-  for (const stavello::StoreEntry& entry : stavello::StoreEntries()) {
+  for (const stavello::StoreEntry& entry :
+       stavello::StoreEntries(stavello::PictureScale::Single)) {
     const std::vector<std::uint8_t> seed = stavello::fuzz::JoinFuzzInput(entry.name, entry.bytes);
     std::ofstream file(folder / std::string(entry.name), std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(seed.data()),

@@ -92,9 +92,13 @@ Picture DecodeJpeg(std::span<const std::uint8_t> bytes) {
   Picture picture;
   const int code = decodeInto(info, errors, bytes, picture);
   if (code != 0) {
-    throw PictureError("JPEG error #" + std::to_string(code));
+    throw PictureError(JpegErrorMessage(code));
   }
   return picture;
+}
+
+std::string JpegErrorMessage(int messageCode) {
+  return "JPEG error #" + std::to_string(messageCode);
 }
 
 }  // namespace stavello

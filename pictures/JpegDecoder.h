@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "Picture.h"
 
@@ -18,9 +19,13 @@ namespace stavello {
 inline constexpr int MaxPictureSide = 2048;
 
 // Decodes a complete JPEG file at full size to RGB. Data that is damaged, truncated included,
-// throws PictureError "JPEG error #N" with the decoder's message code, and never leaks. A picture
-// wider or taller than MaxPictureSide throws with the code JERR_IMAGE_TOO_BIG before any pixel
-// memory is allocated.
+// throws PictureError with the JpegErrorMessage of the decoder's message code, and never leaks. A
+// picture wider or taller than MaxPictureSide throws with the code JERR_IMAGE_TOO_BIG before any
+// pixel memory is allocated.
 Picture DecodeJpeg(std::span<const std::uint8_t> bytes);
+
+// What the user is told when a picture does not decode: "JPEG error #N", with libjpeg's message
+// code for N.
+std::string JpegErrorMessage(int messageCode);
 
 }  // namespace stavello

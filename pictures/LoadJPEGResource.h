@@ -14,7 +14,6 @@ namespace stavello {
 // Decodes the built-in picture of that name and scale, ignoring case, into the slot, replacing
 // what it held. Returns false, and leaves the slot alone, when there is no such picture. Throws
 // PictureError when the picture does not decode, again leaving the slot alone.
-bool LoadJPEGResource(std::string_view name, std::optional<Picture>& slot,
-                      PictureScale scale = PictureScale::Single);
+bool LoadJPEGResource(std::string_view name, std::optional<Picture>& slot, PictureScale scale);
 
 }  // namespace stavello

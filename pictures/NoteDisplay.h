@@ -4,8 +4,8 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 
+#include "Note.h"
 #include "Picture.h"
 #include "PictureScale.h"
 
@@ -13,38 +13,36 @@ namespace stavello {
 
 class PictureSlots;
 
+namespace testing {
+class NoteDisplayProbe;
+}
+
 // Puts notes on screen. It decodes the two staffs once, when it is made, and holds them with
 // the picture of the note now shown: three pictures however many notes come. Every picture it
 // shows is drawn at the scale it is made with.
 class NoteDisplay {
  public:
   // Throws PictureError if a staff picture is missing or does not decode.
-  explicit NoteDisplay(PictureSlots& slots, PictureScale scale = PictureScale::Single);
+  NoteDisplay(PictureSlots& slots, PictureScale scale);
 
-  // Shows the staff the named note belongs on, unless it is already up, then the note's picture
-  // if there is one, and returns whether there was. As the pictures are named, a name that
-  // begins with "lh" ("lhc4") belongs on the bass staff and any other on the treble staff.
-  // Without a picture the note slot keeps what it showed.
-  bool ShowNote(std::string_view name);
-
-  const std::optional<Picture>& noteImage() const { return FNoteImage; }
-
-  // How many decoded pictures it holds: the two staffs, and the note's once one has been shown.
-  int picturesHeld() const;
+  // Shows the staff of the note's hand, unless it is already up, then the note's picture if
+  // there is one, and returns whether there was. Without a picture the note slot keeps what it
+  // showed.
+  bool ShowNote(const Note& note);
 
  private:
-  enum class Staff { Bass, Treble };
+  // The tests read which pictures it holds; nothing else needs to know.
+  friend class testing::NoteDisplayProbe;
 
   static Picture loadStaff(const char* name, PictureScale scale);
-  static Staff staffOf(std::string_view noteName);
-  void showStaff(Staff staff);
+  void putStaffOf(Hand hand);
 
   PictureSlots& FSlots;
   PictureScale FScale;  // before the staffs, which are decoded at it
-  Picture FTrebleStaff;
-  Picture FBassStaff;
+  Picture FRightHandStaff;
+  Picture FLeftHandStaff;
   std::optional<Picture> FNoteImage;
-  std::optional<Staff> FStaffShown;  // none until the first note
+  std::optional<Hand> FStaffShown;  // none until the first note
 };
 
 }  // namespace stavello

@@ -12,8 +12,8 @@ struct Picture;
 class PictureSlots {
  public:
   virtual ~PictureSlots() = default;
-  virtual void showStaff(const Picture& picture) = 0;
-  virtual void showNote(const Picture& picture) = 0;
+  virtual void putStaff(const Picture& picture) = 0;
+  virtual void putNote(const Picture& picture) = 0;
 };
 
 }  // namespace stavello

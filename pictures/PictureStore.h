@@ -19,9 +19,9 @@ struct StoreEntry {
 
 // Every entry at that scale: the two staffs, the 38 notes named like "LHC4", and two stretches
 // of staff. Both scales hold the same names in the same order.
-std::span<const StoreEntry> StoreEntries(PictureScale scale = PictureScale::Single);
+std::span<const StoreEntry> StoreEntries(PictureScale scale);
 
 // The entry of that name at that scale, ignoring ASCII case, or nullptr.
-const StoreEntry* FindStoreEntry(std::string_view name, PictureScale scale = PictureScale::Single);
+const StoreEntry* FindStoreEntry(std::string_view name, PictureScale scale);
 
 }  // namespace stavello

@@ -97,10 +97,9 @@ void TfrmMain::createMenu() {
 }
 
 void TfrmMain::connectHandlers() {
-  connect(btnNotes, &QToolButton::clicked, this,
-          [this] { RunReportingErrors(this, [this] { btnNotesClick(); }); });
+  connect(btnNotes, &QToolButton::clicked, this, ReportingHandler(this, &TfrmMain::btnNotesClick));
   connect(mnuFileExit, &QAction::triggered, this,
-          [this] { RunReportingErrors(this, [this] { mnuFileExitClick(); }); });
+          ReportingHandler(this, &TfrmMain::mnuFileExitClick));
 }
 
 }  // namespace stavello

@@ -25,6 +25,7 @@
 
 #include <utility>
 
+#include "DifficultyLevel.h"
 #include "ErrorReport.h"
 #include "Fonts.h"
 #include "Palettes.h"
@@ -36,7 +37,15 @@ namespace {
 
 constexpr int ClientWidth = 288;
 constexpr int OuterHeight = 265;
-constexpr int StageTop = 101;  // the stage panels share the place below the note strip
+constexpr int StripHeight = 101;
+// The three stage panels share the place below the note strip. Their measures are the layout's
+// own, not worked out from the client area's: each is a pixel wider than the area, and while the
+// difficulty stage starts at its left edge, the two later ones start a pixel left of it.
+constexpr int StageTop = StripHeight;
+constexpr int StageWidth = 289;
+constexpr int StageHeight = 129;
+constexpr int DifficultyStageLeft = 0;
+constexpr int LaterStagesLeft = -1;
 
 // Creates a control of the window's layout: its name, its parent and its place in the parent.
 template <typename Control, typename... Arguments>
@@ -70,8 +79,8 @@ QFrame* placePanel(QWidget* parent, const char* name, QRect geometry) {
 }
 
 // A number in the large font, centred in a box that keeps its size whatever the text.
-QLabel* placeNumber(QWidget* parent, const char* name, QRect geometry, const char* text) {
-  auto* label = place<QLabel>(parent, name, geometry, QString::fromLatin1(text));
+QLabel* placeNumber(QWidget* parent, const char* name, QRect geometry, const QString& text) {
+  auto* label = place<QLabel>(parent, name, geometry, text);
   label->setFont(LargeFont());
   label->setAlignment(Qt::AlignCenter);
   return label;
@@ -122,8 +131,8 @@ QString typedText(const QEvent& event) {
 // The drill judges 8-bit characters. Anything beyond them becomes the ASCII substitute
 // character, which is never a note's letter, so it counts as a wrong answer.
 char answerCharacter(char32_t typed) {
-  constexpr char Substitute = '\x1A';
-  return typed <= 0xFF ? static_cast<char>(typed) : Substitute;
+  constexpr char substitute = '\x1A';
+  return typed <= 0xFF ? static_cast<char>(typed) : substitute;
 }
 
 // How a horizontal scroll bar moves for a key: the arrows pointing left and up and Page Up step
@@ -223,12 +232,12 @@ int TfrmLearnYourNotes::difficultyLevel() const {
   return sbDifficulty->value();
 }
 
-bool TfrmLearnYourNotes::ShowNote(const NoteName& name) {
-  return FNoteDisplay->ShowNote(name);
+bool TfrmLearnYourNotes::ShowNote(const Note& note) {
+  return FNoteDisplay->ShowNote(note);
 }
 
 void TfrmLearnYourNotes::setFeedbackColour(Rgb colour) {
-  // The refresh sets white four times a second; only a change is worth the palette's work.
+  // Every refresh sets white; only a change is worth the palette's work.
   if (colour == FFeedbackColour) {
     return;
   }
@@ -273,11 +282,11 @@ void TfrmLearnYourNotes::fillStatistics(const std::vector<std::string>& lines) {
   memStatistics->setPlainText(text.join(u'\n'));
 }
 
-void TfrmLearnYourNotes::showStaff(const Picture& picture) {
+void TfrmLearnYourNotes::putStaff(const Picture& picture) {
   imgClef->setPixmap(toPixmap(picture, FPictureScale));
 }
 
-void TfrmLearnYourNotes::showNote(const Picture& picture) {
+void TfrmLearnYourNotes::putNote(const Picture& picture) {
   imgNote->setPixmap(toPixmap(picture, FPictureScale));
 }
 
@@ -359,7 +368,7 @@ void TfrmLearnYourNotes::createControls() {
 
   // The two pictures sit side by side, so the note continues the staff; they are taller than
   // the strip, which cuts them off at its lower edge.
-  pnlNotes = placePanel(FClient, "pnlNotes", {0, 0, ClientWidth, 101});
+  pnlNotes = placePanel(FClient, "pnlNotes", {0, 0, ClientWidth, StripHeight});
   imgClef = place<QLabel>(pnlNotes, "imgClef", {88, 0, 73, 105});
   imgNote = place<QLabel>(pnlNotes, "imgNote", {160, 0, 30, 105});
   for (QLabel* slot : {imgClef, imgNote}) {
@@ -376,8 +385,8 @@ void TfrmLearnYourNotes::createControls() {
   tmrNotes->setObjectName(QStringLiteral("tmrNotes"));
   tmrRefresh = new QTimer(this);
   tmrRefresh->setObjectName(QStringLiteral("tmrRefresh"));
-  tmrNotes->setInterval(1000);
-  tmrRefresh->setInterval(250);
+  tmrNotes->setInterval(TickPeriod);
+  tmrRefresh->setInterval(RefreshPeriod);
   // A second of countdown lasts a second. The refresh may run a few milliseconds early or late,
   // which lets the event loop serve the refreshes of several windows in one wake-up.
   tmrNotes->setTimerType(Qt::PreciseTimer);
@@ -385,29 +394,32 @@ void TfrmLearnYourNotes::createControls() {
 }
 
 void TfrmLearnYourNotes::createDifficultyStage() {
-  pnlDifficulty = placePanel(FClient, "pnlDifficulty", {0, StageTop, 289, 129});
+  pnlDifficulty = placePanel(FClient, "pnlDifficulty",
+                             {DifficultyStageLeft, StageTop, StageWidth, StageHeight});
   gbDifficulty = place<QGroupBox>(pnlDifficulty, "gbDifficulty", {8, 8, 273, 65},
                                   QStringLiteral("Difficulty Level:"));
   sbDifficulty = place<QScrollBar>(gbDifficulty, "sbDifficulty", {8, 32, 217, 17}, Qt::Horizontal);
-  sbDifficulty->setRange(1, 10);
-  sbDifficulty->setValue(5);
+  sbDifficulty->setRange(LowestLevel, HighestLevel);
+  sbDifficulty->setValue(StartingLevel);
   sbDifficulty->setSingleStep(1);
   sbDifficulty->setPageStep(1);
   sbDifficulty->setInvertedControls(false);       // so rolling the wheel up raises the level
   sbDifficulty->setFocusPolicy(Qt::StrongFocus);  // so the level can be set from the keyboard
   sbDifficulty->setAccessibleName(gbDifficulty->title());
-  lblDifficulty = placeNumber(gbDifficulty, "lblDifficulty", {240, 28, 25, 24}, "5");
+  lblDifficulty = placeNumber(gbDifficulty, "lblDifficulty", {240, 28, 25, 24},
+                              QString::number(sbDifficulty->value()));
   btnStart =
       place<QPushButton>(pnlDifficulty, "btnStart", {104, 88, 75, 25}, QStringLiteral("&Start!"));
 }
 
 void TfrmLearnYourNotes::createProgressStage() {
-  pnlProgress = placePanel(FClient, "pnlProgress", {-1, StageTop, 289, 129});
+  pnlProgress =
+      placePanel(FClient, "pnlProgress", {LaterStagesLeft, StageTop, StageWidth, StageHeight});
   pnlProgress->hide();
   gbCountdown =
       place<QGroupBox>(pnlProgress, "gbCountdown", {8, 8, 73, 65}, QStringLiteral("Countdown:"));
-  // The refresh overwrites both placeholders within a quarter of a second.
-  lblCountdown = placeNumber(gbCountdown, "lblCountdown", {24, 20, 25, 24}, "5");
+  // The first refresh overwrites both placeholders.
+  lblCountdown = placeNumber(gbCountdown, "lblCountdown", {24, 20, 25, 24}, QStringLiteral("5"));
   gbNoteEntry =
       place<QGroupBox>(pnlProgress, "gbNoteEntry", {88, 8, 113, 65}, QStringLiteral("NOTE:"));
   setBackground(gbNoteEntry, toQColor(FFeedbackColour));
@@ -415,12 +427,13 @@ void TfrmLearnYourNotes::createProgressStage() {
   edtNote->setAccessibleName(gbNoteEntry->title());
   gbScore =
       place<QGroupBox>(pnlProgress, "gbScore", {208, 8, 73, 65}, QStringLiteral("Total Score:"));
-  lblScore = placeNumber(gbScore, "lblScore", {8, 20, 57, 24}, "5");
+  lblScore = placeNumber(gbScore, "lblScore", {8, 20, 57, 24}, QStringLiteral("5"));
   btnStop = place<QPushButton>(pnlProgress, "btnStop", {104, 88, 75, 25}, QStringLiteral("&Stop"));
 }
 
 void TfrmLearnYourNotes::createStatisticsStage() {
-  pnlStatistics = placePanel(FClient, "pnlStatistics", {-1, StageTop, 289, 129});
+  pnlStatistics =
+      placePanel(FClient, "pnlStatistics", {LaterStagesLeft, StageTop, StageWidth, StageHeight});
   pnlStatistics->hide();
   gbStatistics = place<QGroupBox>(pnlStatistics, "gbStatistics", {8, 8, 273, 113},
                                   QStringLiteral("Statistics:"));
@@ -455,17 +468,18 @@ void TfrmLearnYourNotes::orderTabs() {
 }
 
 void TfrmLearnYourNotes::connectHandlers() {
-  const auto reporting = [this](void (TfrmLearnYourNotes::*handler)()) {
-    return [this, handler] { RunReportingErrors(this, [this, handler] { (this->*handler)(); }); };
-  };
   connect(sbDifficulty, &QScrollBar::valueChanged, this,
-          reporting(&TfrmLearnYourNotes::sbDifficultyChange));
-  connect(btnStart, &QPushButton::clicked, this, reporting(&TfrmLearnYourNotes::btnStartClick));
-  connect(tmrNotes, &QTimer::timeout, this, reporting(&TfrmLearnYourNotes::tmrNotesTimer));
+          ReportingHandler(this, &TfrmLearnYourNotes::sbDifficultyChange));
+  connect(btnStart, &QPushButton::clicked, this,
+          ReportingHandler(this, &TfrmLearnYourNotes::btnStartClick));
+  connect(tmrNotes, &QTimer::timeout, this,
+          ReportingHandler(this, &TfrmLearnYourNotes::tmrNotesTimer));
   edtNote->installEventFilter(this);
   sbDifficulty->installEventFilter(this);
-  connect(tmrRefresh, &QTimer::timeout, this, reporting(&TfrmLearnYourNotes::tmrRefreshTimer));
-  connect(btnStop, &QPushButton::clicked, this, reporting(&TfrmLearnYourNotes::btnStopClick));
+  connect(tmrRefresh, &QTimer::timeout, this,
+          ReportingHandler(this, &TfrmLearnYourNotes::tmrRefreshTimer));
+  connect(btnStop, &QPushButton::clicked, this,
+          ReportingHandler(this, &TfrmLearnYourNotes::btnStopClick));
   // Ctrl+F4 closes a document window on every desktop. The close key Qt gives the window follows
   // the desktop's own keys, and those of X11 and Wayland desktops have only Ctrl+W.
   const QKeySequence closeKey(Qt::CTRL | Qt::Key_F4);

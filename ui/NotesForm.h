@@ -29,6 +29,10 @@ namespace stavello {
 
 class Clock;
 
+namespace testing {
+class NotesFormProbe;
+}
+
 // The "Learn Your Notes" window: one drill, shown inside the frame. It only adapts the drill's
 // window operations and events to its controls; the drill itself holds every rule.
 class TfrmLearnYourNotes final : public QMdiSubWindow, public DrillWindow, public PictureSlots {
@@ -39,12 +43,6 @@ class TfrmLearnYourNotes final : public QMdiSubWindow, public DrillWindow, publi
   // the note draw and times the drill.
   explicit TfrmLearnYourNotes(const Clock& clock, QWidget* owner = nullptr);
 
-  // The drill's own state, which the controls show only in part and only at the next refresh:
-  // its countdown, its tally and the note's letter.
-  const Drill& drill() const { return FDrill; }
-  // What the window keeps of the pictures it has decoded.
-  const NoteDisplay& noteDisplay() const { return *FNoteDisplay; }
-
  protected:
   bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -52,9 +50,13 @@ class TfrmLearnYourNotes final : public QMdiSubWindow, public DrillWindow, publi
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The tests read the drill's state, which the controls show only in part and only at the next
+  // refresh, and the pictures the window holds.
+  friend class testing::NotesFormProbe;
+
   // What the drill does to the window.
   int difficultyLevel() const override;
-  bool ShowNote(const NoteName& name) override;
+  bool ShowNote(const Note& note) override;
   void setFeedbackColour(Rgb colour) override;
   void setCountdownText(const std::string& text) override;
   void setScoreText(const std::string& text) override;
@@ -65,8 +67,8 @@ class TfrmLearnYourNotes final : public QMdiSubWindow, public DrillWindow, publi
   void fillStatistics(const std::vector<std::string>& lines) override;
 
   // Where the note display puts its pictures.
-  void showStaff(const Picture& picture) override;
-  void showNote(const Picture& picture) override;
+  void putStaff(const Picture& picture) override;
+  void putNote(const Picture& picture) override;
 
   void sbDifficultyChange();
   bool sbDifficultyKeyDown(const QKeyEvent& press);

@@ -10,17 +10,15 @@
 
 #include "support/FakeClock.h"
 #include "support/FakeDrillWindow.h"
+#include "support/Readings.h"
 
 namespace stavello {
 namespace {
 
 using testing::FakeClock;
 using testing::FakeDrillWindow;
-
-// Reading 2 draws "lhe3", which has a picture: an E on the bass staff.
-constexpr std::uint32_t ReadingForLhe3 = 2;
-// Reading 0 draws "lha4", which has none.
-constexpr std::uint32_t ReadingForLha4 = 0;
+using testing::ReadingForLha4;
+using testing::ReadingForLhe3;
 
 class DrillTest : public ::testing::Test {
  protected:
@@ -54,7 +52,7 @@ TEST_F(DrillTest, StartShowsTheProgressStageThenTheNoteThenRunsTheTimerAndFocuse
 TEST_F(DrillTest, DrawLoopRepeatsAMissingCandidateUntilTheClockReadingChanges) {
   clock.setUtcReadings({ReadingForLha4, ReadingForLha4, ReadingForLha4, ReadingForLhe3});
   drill.start();
-  EXPECT_EQ(window.shownCandidates, (std::vector<NoteName>{"lha4", "lha4", "lha4", "lhe3"}));
+  EXPECT_EQ(window.shownCandidates, (std::vector<std::string>{"lha4", "lha4", "lha4", "lhe3"}));
   EXPECT_EQ(drill.noteLetter(), 'e');
 }
 

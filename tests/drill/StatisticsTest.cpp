@@ -48,23 +48,42 @@ INSTANTIATE_TEST_SUITE_P(
         ElapsedCase{"25 h wraps at a day", seconds(25 * 3600.0), ":", "01:00:00"},
         ElapsedCase{"a clock set back shows the magnitude", seconds(-90.0), ":", "00:01:30"},
         ElapsedCase{"set back by more than a day", seconds(-(26 * 3600.0 + 5)), ":", "02:00:05"}),
-    [](const auto& info) { return testing::TestName(info.param.what); });
+    [](const auto& info) { return testing::testName(info.param.what); });
 
-TEST(StatisticsLines, AreTheFiveLabelledLinesInOrder) {
-  const DrillTally tally{0.0, 23, 17, 52};
-  EXPECT_EQ(StatisticsLines(7, seconds(754.2), tally, ":"),
-            (std::vector<std::string>{"Difficulty Level: 7", "Time: 00:12:34", "Notes Shown: 23",
-                                      "Correctly Identified: 17", "Total Score: 52"}));
+struct ReportCase {
+  const char* what;
+  int level;
+  DateTime elapsed;
+  DrillTally tally;
+  std::vector<std::string> lines;
+};
+
+void PrintTo(const ReportCase& c, std::ostream* out) {
+  *out << c.what;
 }
 
-TEST(StatisticsLines, ADrillWithNoAnswersEndsLinesThreeToFiveInZero) {
-  const std::vector<std::string> lines = StatisticsLines(5, seconds(0.2), DrillTally{}, ":");
-  ASSERT_EQ(lines.size(), 5u);
-  EXPECT_EQ(lines[1], "Time: 00:00:00");
-  EXPECT_EQ(lines[2], "Notes Shown: 0");
-  EXPECT_EQ(lines[3], "Correctly Identified: 0");
-  EXPECT_EQ(lines[4], "Total Score: 0");
+class Report : public ::testing::TestWithParam<ReportCase> {};
+
+TEST_P(Report, IsTheFiveLabelledLinesInOrder) {
+  const ReportCase& c = GetParam();
+  EXPECT_EQ(StatisticsLines(c.level, c.elapsed, c.tally, ":"), c.lines);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Report,
+    ::testing::Values(ReportCase{"a drill with answers",
+                                 7,
+                                 seconds(754.2),
+                                 {0.0, 23, 17, 52},
+                                 {"Difficulty Level: 7", "Time: 00:12:34", "Notes Shown: 23",
+                                  "Correctly Identified: 17", "Total Score: 52"}},
+                      ReportCase{"a drill with no answers",
+                                 5,
+                                 seconds(0.2),
+                                 {},
+                                 {"Difficulty Level: 5", "Time: 00:00:00", "Notes Shown: 0",
+                                  "Correctly Identified: 0", "Total Score: 0"}}),
+    [](const auto& info) { return testing::testName(info.param.what); });
 
 }  // namespace
 }  // namespace stavello

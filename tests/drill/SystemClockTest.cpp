@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         WallClockChange{"New York across the epoch", "America/New_York",
                         date(1970, 1, 1) - milliseconds(1),
                         date(1969, 12, 31) + clockTime(18, 59, 59, 999), milliseconds(0)}),
-    [](const auto& info) { return testing::TestName(info.param.what); });
+    [](const auto& info) { return testing::testName(info.param.what); });
 
 // ---- UTC time of day ---------------------------------------------------------------------------
 
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                    86'399'999},
         UtcReading{"a nanosecond before the epoch", date(1970, 1, 1) - nanoseconds(1), 86'399'999},
         UtcReading{"noon in 1969", date(1969, 7, 20) + hours(12), 43'200'000}),
-    [](const auto& info) { return testing::TestName(info.param.what); });
+    [](const auto& info) { return testing::testName(info.param.what); });
 
 }  // namespace
 }  // namespace stavello

@@ -12,11 +12,13 @@
 #include <vector>
 
 #include "Drill.h"
-#include "JpegDecoder.h"
-#include "PictureStore.h"
+#include "NoteDraw.h"
 #include "support/FakeClock.h"
 #include "support/FakeDrillWindow.h"
 #include "support/FakePictureSlots.h"
+#include "support/NoteDisplayProbe.h"
+#include "support/Readings.h"
+#include "support/StoredPicture.h"
 #include "support/TestName.h"
 
 // Counts the blocks this test program holds on the heap, so a test can see whether showing
@@ -66,48 +68,61 @@ namespace {
 
 using testing::FakeClock;
 using testing::FakePictureSlots;
+using testing::NoteDisplayProbe;
 
+// The built-in picture at the scale most of these tests show notes at.
 Picture decoded(const char* name, PictureScale scale = PictureScale::Single) {
-  return DecodeJpeg(FindStoreEntry(name, scale)->bytes);
+  return testing::storedPicture(name, scale);
 }
+
+// Notes with pictures, and two without: A1 lies below the bass staff's range, G6 above the
+// treble staff's.
+constexpr Note Lhb1{Hand::Left, 'b', 1};
+constexpr Note Lhc3{Hand::Left, 'c', 3};
+constexpr Note Lhc4{Hand::Left, 'c', 4};
+constexpr Note Rhc4{Hand::Right, 'c', 4};
+constexpr Note Rhc5{Hand::Right, 'c', 5};
+constexpr Note Rhd6{Hand::Right, 'd', 6};
+constexpr Note Lha1{Hand::Left, 'a', 1};
+constexpr Note Rhg6{Hand::Right, 'g', 6};
 
 class NoteDisplayTest : public ::testing::Test {
  protected:
   FakePictureSlots slots;
-  NoteDisplay display{slots};
+  NoteDisplay display{slots, PictureScale::Single};
 };
 
 TEST_F(NoteDisplayTest, ShowsNothingBeforeTheFirstNote) {
   EXPECT_TRUE(slots.staffs.empty());
   EXPECT_TRUE(slots.notes.empty());
-  EXPECT_FALSE(display.noteImage().has_value());
-  EXPECT_EQ(display.picturesHeld(), 2);
+  EXPECT_FALSE(NoteDisplayProbe::noteImage(display).has_value());
+  EXPECT_EQ(NoteDisplayProbe::picturesHeld(display), 2);
 }
 
 TEST_F(NoteDisplayTest, HoldsTheNotePictureOnlyOnceANoteHasOne) {
-  ASSERT_FALSE(display.ShowNote("lha1"));
-  EXPECT_EQ(display.picturesHeld(), 2);
-  ASSERT_TRUE(display.ShowNote("rhc5"));
-  EXPECT_EQ(display.picturesHeld(), 3);
-  ASSERT_FALSE(display.ShowNote("rhg6"));
-  EXPECT_EQ(display.picturesHeld(), 3);
+  ASSERT_FALSE(display.ShowNote(Lha1));
+  EXPECT_EQ(NoteDisplayProbe::picturesHeld(display), 2);
+  ASSERT_TRUE(display.ShowNote(Rhc5));
+  EXPECT_EQ(NoteDisplayProbe::picturesHeld(display), 3);
+  ASSERT_FALSE(display.ShowNote(Rhg6));
+  EXPECT_EQ(NoteDisplayProbe::picturesHeld(display), 3);
 }
 
 TEST_F(NoteDisplayTest, ShowsTheStaffOfTheNotesHandBesideTheNote) {
-  ASSERT_TRUE(display.ShowNote("lhc4"));
-  ASSERT_TRUE(display.ShowNote("rhc4"));
+  ASSERT_TRUE(display.ShowNote(Lhc4));
+  ASSERT_TRUE(display.ShowNote(Rhc4));
   EXPECT_EQ(slots.staffs, (std::vector<Picture>{decoded("LHSTAFF"), decoded("RHSTAFF")}));
   EXPECT_EQ(slots.notes, (std::vector<Picture>{decoded("LHC4"), decoded("RHC4")}));
 }
 
 TEST_F(NoteDisplayTest, AMissingNameSwitchesTheStaffButLeavesTheNoteAsItWas) {
-  ASSERT_TRUE(display.ShowNote("rhc5"));
+  ASSERT_TRUE(display.ShowNote(Rhc5));
 
-  EXPECT_FALSE(display.ShowNote("lha1"));
+  EXPECT_FALSE(display.ShowNote(Lha1));
 
   EXPECT_EQ(slots.staffs.back(), decoded("LHSTAFF"));
   EXPECT_EQ(slots.notes, std::vector<Picture>{decoded("RHC5")});
-  EXPECT_EQ(display.noteImage(), decoded("RHC5"));
+  EXPECT_EQ(NoteDisplayProbe::noteImage(display), decoded("RHC5"));
 }
 
 class NoteDisplayAtScale : public ::testing::TestWithParam<PictureScale> {};
@@ -116,9 +131,9 @@ TEST_P(NoteDisplayAtScale, ShowsTheStaffsAndNotesDrawnAtThatScale) {
   FakePictureSlots slots;
   NoteDisplay display(slots, GetParam());
 
-  ASSERT_TRUE(display.ShowNote("lhc4"));
-  ASSERT_TRUE(display.ShowNote("rhd6"));
-  EXPECT_FALSE(display.ShowNote("lha1"));
+  ASSERT_TRUE(display.ShowNote(Lhc4));
+  ASSERT_TRUE(display.ShowNote(Rhd6));
+  EXPECT_FALSE(display.ShowNote(Lha1));
 
   EXPECT_EQ(slots.staffs,
             (std::vector<Picture>{decoded("LHSTAFF", GetParam()), decoded("RHSTAFF", GetParam()),
@@ -133,12 +148,11 @@ INSTANTIATE_TEST_SUITE_P(BothScales, NoteDisplayAtScale,
                            return info.param == PictureScale::Double ? "Double" : "Single";
                          });
 
-// The drill's draw loop on the real pictures: reading 12 draws "lhg4", which has no picture,
-// and reading 16 draws "rhc4".
+// The drill's draw loop on the real pictures.
 class DrillOnRealPictures final : public testing::FakeDrillWindow {
  public:
   explicit DrillOnRealPictures(NoteDisplay& display) : FDisplay(display) {}
-  bool ShowNote(const NoteName& name) override { return FDisplay.ShowNote(name); }
+  bool ShowNote(const Note& note) override { return FDisplay.ShowNote(note); }
 
  private:
   NoteDisplay& FDisplay;
@@ -146,7 +160,7 @@ class DrillOnRealPictures final : public testing::FakeDrillWindow {
 
 TEST_F(NoteDisplayTest, ARejectedCandidateOfTheOtherHandLeavesTheRightStaffInTheEnd) {
   DrillOnRealPictures window(display);
-  FakeClock clock({12, 12, 16});
+  FakeClock clock({testing::ReadingForLhg4, testing::ReadingForLhg4, testing::ReadingForRhc4});
   Drill drill(window, clock, ":");
 
   drill.start();
@@ -160,7 +174,7 @@ TEST_F(NoteDisplayTest, ARejectedCandidateOfTheOtherHandLeavesTheRightStaffInThe
 
 struct StaffChangeCase {
   const char* what;
-  std::vector<std::string> shown;
+  std::vector<Note> shown;
   std::vector<const char*> staffsPutUp;
 };
 
@@ -168,12 +182,11 @@ void PrintTo(const StaffChangeCase& c, std::ostream* out) {
   *out << c.what;
 }
 
-std::vector<std::string> repeated(const std::string& name, int times) {
-  return std::vector<std::string>(times, name);
+std::vector<Note> repeated(const Note& note, int times) {
+  return std::vector<Note>(times, note);
 }
 
-std::vector<std::string> joined(std::vector<std::string> first,
-                                const std::vector<std::string>& then) {
+std::vector<Note> joined(std::vector<Note> first, const std::vector<Note>& then) {
   first.insert(first.end(), then.begin(), then.end());
   return first;
 }
@@ -182,8 +195,8 @@ class StaffChanges : public NoteDisplayTest,
                      public ::testing::WithParamInterface<StaffChangeCase> {};
 
 TEST_P(StaffChanges, PutUpAStaffOnlyWhenItDiffersFromTheOneUp) {
-  for (const std::string& name : GetParam().shown) {
-    display.ShowNote(name);
+  for (const Note& note : GetParam().shown) {
+    display.ShowNote(note);
   }
   std::vector<Picture> expected;
   for (const char* staff : GetParam().staffsPutUp) {
@@ -192,22 +205,21 @@ TEST_P(StaffChanges, PutUpAStaffOnlyWhenItDiffersFromTheOneUp) {
   EXPECT_EQ(slots.staffs, expected);
 }
 
-// "lha1" and "rhg6" have no pictures; the others have.
 INSTANTIATE_TEST_SUITE_P(
     Cases, StaffChanges,
     ::testing::Values(
         StaffChangeCase{
-            "a missing candidate offered again and again", repeated("lha1", 1000), {"LHSTAFF"}},
+            "a missing candidate offered again and again", repeated(Lha1, 1000), {"LHSTAFF"}},
         StaffChangeCase{"notes of one hand, pictured or not",
-                        joined(repeated("rhg6", 50), {"rhc4", "rhg6", "rhd6", "rhc4"}),
+                        joined(repeated(Rhg6, 50), {Rhc4, Rhg6, Rhd6, Rhc4}),
                         {"RHSTAFF"}},
         StaffChangeCase{"hands alternating, pictured or not",
-                        {"lhc4", "rhc4", "lha1", "rhg6", "lhc3", "lhb1", "rhd6"},
+                        {Lhc4, Rhc4, Lha1, Rhg6, Lhc3, Lhb1, Rhd6},
                         {"LHSTAFF", "RHSTAFF", "LHSTAFF", "RHSTAFF", "LHSTAFF", "RHSTAFF"}},
         StaffChangeCase{"a missing candidate of the other hand, then one of the first",
-                        joined(joined({"lhc4"}, repeated("rhg6", 20)), repeated("lhc4", 20)),
+                        joined(joined({Lhc4}, repeated(Rhg6, 20)), repeated(Lhc4, 20)),
                         {"LHSTAFF", "RHSTAFF", "LHSTAFF"}}),
-    [](const auto& info) { return testing::TestName(info.param.what); });
+    [](const auto& info) { return testing::testName(info.param.what); });
 
 // The count must see each block that it sees freed, or frees it never counted could hide a
 // display that holds more and more.
@@ -224,15 +236,15 @@ TEST(NoteDisplayHolding, StaysAtThreePicturesHoweverManyNotesCome) {
   // Slots that show one picture each, as the window's image controls do.
   class LastPictureSlots final : public PictureSlots {
    public:
-    void showStaff(const Picture& picture) override { staff = picture; }
-    void showNote(const Picture& picture) override { note = picture; }
+    void putStaff(const Picture& picture) override { staff = picture; }
+    void putNote(const Picture& picture) override { note = picture; }
     Picture staff, note;
   } slots;
-  NoteDisplay display(slots);
-  const auto& names = testing::PicturedNotes();
+  NoteDisplay display(slots, PictureScale::Single);
+  // A hundred draws bring notes of both hands, with pictures and without.
   const auto showAll = [&] {
-    for (const NoteName& name : names) {
-      display.ShowNote(name);
+    for (std::uint32_t reading = 0; reading < 100; ++reading) {
+      display.ShowNote(RandomNoteName(reading));
     }
   };
   showAll();
@@ -243,7 +255,7 @@ TEST(NoteDisplayHolding, StaysAtThreePicturesHoweverManyNotesCome) {
   }
 
   EXPECT_EQ(liveBlocks, settled);
-  EXPECT_EQ(display.picturesHeld(), 3);
+  EXPECT_EQ(NoteDisplayProbe::picturesHeld(display), 3);
 }
 
 }  // namespace

@@ -17,12 +17,14 @@
 #include <tuple>
 #include <vector>
 
-#include "JpegDecoder.h"
 #include "PictureScale.h"
 #include "PictureStore.h"
+#include "support/StoredPicture.h"
 
 namespace stavello {
 namespace {
+
+using testing::storedPicture;
 
 using Rows = std::set<int>;
 using Problems = std::vector<std::string>;
@@ -217,14 +219,6 @@ Problems checkNote(const Picture& picture, const NoteCase& note, int factor) {
   return problems;
 }
 
-Picture decodeEntry(const char* name, PictureScale scale) {
-  const StoreEntry* entry = FindStoreEntry(name, scale);
-  if (entry == nullptr) {
-    throw std::runtime_error(std::string("no entry ") + name);
-  }
-  return DecodeJpeg(entry->bytes);
-}
-
 // Treble: bottom line E4 on row 68, ledger lines on rows 76-77 and 85-86 below the staff and
 // 22-23 and 13-14 above. Bass: bottom line G2 on row 68, ledger lines on rows 77-78 and 86-87
 // below and 23-24 and 14-15 above. A head in a space sits halfway between its lines.
@@ -273,7 +267,7 @@ class NotePictureGeometry : public ::testing::TestWithParam<std::tuple<NoteCase,
 
 TEST_P(NotePictureGeometry, MatchesTheEngraving) {
   const auto& [note, scale] = GetParam();
-  const Picture picture = decodeEntry(note.name, scale.scale);
+  const Picture picture = storedPicture(note.name, scale.scale);
   EXPECT_EQ(picture.width, 29 * scale.factor);
   EXPECT_EQ(picture.height, (std::string(note.name) == "LHD4" ? 99 : 100) * scale.factor);
   for (const std::string& problem : checkNote(picture, note, scale.factor)) {
@@ -295,8 +289,9 @@ class DoubleScaleStem : public ::testing::TestWithParam<NoteCase> {};
 
 TEST_P(DoubleScaleStem, IsTheSingleScaleStemDoubled) {
   const NoteCase& note = GetParam();
-  const std::optional<StemRun> single = findStem(decodeEntry(note.name, PictureScale::Single), 1);
-  const std::optional<StemRun> twice = findStem(decodeEntry(note.name, PictureScale::Double), 2);
+  const std::optional<StemRun> single =
+      findStem(storedPicture(note.name, PictureScale::Single), 1);
+  const std::optional<StemRun> twice = findStem(storedPicture(note.name, PictureScale::Double), 2);
   ASSERT_TRUE(single && twice);
   EXPECT_EQ(twice->left, 2 * single->left);
   EXPECT_EQ(twice->right, 2 * single->right + 1);
@@ -315,19 +310,31 @@ const NoteCase& noteCase(const char* name) {
                                [name](const NoteCase& c) { return std::string(c.name) == name; });
 }
 
-// Whitens the device pixels of logical columns left to right and rows top to bottom.
-void whiten(Picture& picture, int factor, int left, int top, int right, int bottom) {
-  for (int y = top * factor; y < (bottom + 1) * factor; ++y) {
-    for (int x = left * factor; x < (right + 1) * factor; ++x) {
-      std::fill_n(&picture.rgb[(std::size_t(y) * picture.width + x) * 3], 3, 255);
+// A rectangle of logical pixels, columns left to right and rows top to bottom, both included.
+struct LogicalArea {
+  int left, top, right, bottom;
+};
+
+// Calls visit(x, y) for each device pixel of the area at that factor.
+template <typename Visit>
+void forEachDevicePixel(const LogicalArea& area, int factor, Visit visit) {
+  for (int y = area.top * factor; y < (area.bottom + 1) * factor; ++y) {
+    for (int x = area.left * factor; x < (area.right + 1) * factor; ++x) {
+      visit(x, y);
     }
   }
+}
+
+void whiten(Picture& picture, int factor, const LogicalArea& area) {
+  forEachDevicePixel(area, factor, [&picture](int x, int y) {
+    std::fill_n(&picture.rgb[(std::size_t(y) * picture.width + x) * 3], 3, 255);
+  });
 }
 
 // The checker at each scale: a fault a logical pixel wide, and at 2x one device pixel wide.
 class NotePictureChecker : public ::testing::TestWithParam<ScaleCase> {
  protected:
-  Picture decoded(const char* name) const { return decodeEntry(name, GetParam().scale); }
+  Picture decoded(const char* name) const { return storedPicture(name, GetParam().scale); }
   Problems check(const Picture& picture, const char* caseName) const {
     return checkNote(picture, noteCase(caseName), GetParam().factor);
   }
@@ -364,8 +371,8 @@ TEST_P(NotePictureChecker, RejectsAStemOnTheWrongSide) {
 
 TEST_P(NotePictureChecker, RejectsAMissingLedgerLine) {
   Picture picture = decoded("RHC6");
-  whiten(picture, GetParam().factor, 0, 13, 7, 14);  // the left end of the upper ledger line
-  whiten(picture, GetParam().factor, 20, 13, 28, 14);
+  whiten(picture, GetParam().factor, {0, 13, 7, 14});  // the left end of the upper ledger line
+  whiten(picture, GetParam().factor, {20, 13, 28, 14});
   EXPECT_FALSE(check(picture, "RHC6").empty());
   // and a ledger line too many
   EXPECT_FALSE(check(decoded("RHC6"), "RHA5").empty());
@@ -384,14 +391,9 @@ Rows range(int first, int last) {
   return rows;
 }
 
-// The dark device pixels in logical columns left to right and rows top to bottom.
-int darkPixelsIn(const Picture& picture, int factor, int left, int top, int right, int bottom) {
+int darkPixelsIn(const Picture& picture, int factor, const LogicalArea& area) {
   int count = 0;
-  for (int y = top * factor; y < (bottom + 1) * factor; ++y) {
-    for (int x = left * factor; x < (right + 1) * factor; ++x) {
-      count += dark(picture, x, y);
-    }
-  }
+  forEachDevicePixel(area, factor, [&](int x, int y) { count += dark(picture, x, y); });
   return count;
 }
 
@@ -410,7 +412,7 @@ class StaffPictureGeometry : public ::testing::TestWithParam<std::tuple<StaffCas
 TEST_P(StaffPictureGeometry, StartsAtColumnFiveWithItsClefAndTimeSignature) {
   const auto& [staff, scale] = GetParam();
   const int f = scale.factor;
-  const Picture picture = decodeEntry(staff.name, scale.scale);
+  const Picture picture = storedPicture(staff.name, scale.scale);
   ASSERT_EQ(picture.width, 73 * f);
   ASSERT_EQ(picture.height, 100 * f);
   const int top = *staff.lines->begin();
@@ -427,12 +429,12 @@ TEST_P(StaffPictureGeometry, StartsAtColumnFiveWithItsClefAndTimeSignature) {
   // The clef stands in columns 8-34, the common-time sign in 36-58 around the middle line. The
   // counts are of logical pixels' worth of device pixels.
   const int area = f * f;
-  EXPECT_GT(darkPixelsIn(picture, f, 8, top + 1, 34, bottom - 1), 150 * area);
-  EXPECT_EQ(darkPixelsIn(picture, f, 8, 0, 34, top - 1) > 20 * area, staff.clefBeyondStaff);
-  EXPECT_EQ(darkPixelsIn(picture, f, 8, bottom + 1, 34, 99) > 20 * area, staff.clefBeyondStaff);
-  EXPECT_GT(darkPixelsIn(picture, f, 36, MiddleLine - 8, 58, MiddleLine + 8), 60 * area);
-  EXPECT_EQ(darkPixelsIn(picture, f, 36, 0, 58, top - 1), 0);
-  EXPECT_EQ(darkPixelsIn(picture, f, 36, bottom + 1, 58, 99), 0);
+  EXPECT_GT(darkPixelsIn(picture, f, {8, top + 1, 34, bottom - 1}), 150 * area);
+  EXPECT_EQ(darkPixelsIn(picture, f, {8, 0, 34, top - 1}) > 20 * area, staff.clefBeyondStaff);
+  EXPECT_EQ(darkPixelsIn(picture, f, {8, bottom + 1, 34, 99}) > 20 * area, staff.clefBeyondStaff);
+  EXPECT_GT(darkPixelsIn(picture, f, {36, MiddleLine - 8, 58, MiddleLine + 8}), 60 * area);
+  EXPECT_EQ(darkPixelsIn(picture, f, {36, 0, 58, top - 1}), 0);
+  EXPECT_EQ(darkPixelsIn(picture, f, {36, bottom + 1, 58, 99}), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -448,7 +450,7 @@ class StretchPictureGeometry : public ::testing::TestWithParam<ScaleCase> {};
 
 TEST_P(StretchPictureGeometry, BarLineCrossesTheTrebleStaffOnColumnsSixAndSeven) {
   const int f = GetParam().factor;
-  const Picture picture = decodeEntry("BARLINE", GetParam().scale);
+  const Picture picture = storedPicture("BARLINE", GetParam().scale);
   ASSERT_EQ(picture.width, 13 * f);
   ASSERT_EQ(picture.height, 100 * f);
   for (int x = 0; x < picture.width; ++x) {
@@ -460,7 +462,7 @@ TEST_P(StretchPictureGeometry, BarLineCrossesTheTrebleStaffOnColumnsSixAndSeven)
 
 TEST_P(StretchPictureGeometry, FinishOpenStopsItsLinesTwoPixelsShortOfTheEdge) {
   const int f = GetParam().factor;
-  const Picture picture = decodeEntry("FINISHOPEN", GetParam().scale);
+  const Picture picture = storedPicture("FINISHOPEN", GetParam().scale);
   ASSERT_EQ(picture.width, 13 * f);
   ASSERT_EQ(picture.height, 100 * f);
   for (int x = 0; x < picture.width; ++x) {

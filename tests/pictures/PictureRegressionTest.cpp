@@ -51,12 +51,12 @@ TEST_P(Regression, EndsAsItShould) {
     DecodeJpeg(bytes);
     FAIL() << "decoded without an error";
   } catch (const PictureError& error) {
-    EXPECT_EQ(std::string(error.what()), "JPEG error #" + std::to_string(regression.messageCode));
+    EXPECT_EQ(error.what(), JpegErrorMessage(regression.messageCode));
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, Regression, ::testing::ValuesIn(PictureRegressions),
-                         [](const auto& info) { return testing::TestName(info.param.name); });
+                         [](const auto& info) { return testing::testName(info.param.name); });
 
 }  // namespace
 }  // namespace stavello

@@ -30,10 +30,10 @@ namespace {
 class LookupIgnoresCase : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(LookupIgnoresCase, FindsTheEntryWhateverTheCase) {
-  const StoreEntry* entry = FindStoreEntry(GetParam());
+  const StoreEntry* entry = FindStoreEntry(GetParam(), PictureScale::Single);
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->name, "LHC4");
-  EXPECT_EQ(entry, FindStoreEntry("LHC4"));
+  EXPECT_EQ(entry, FindStoreEntry("LHC4", PictureScale::Single));
 }
 
 INSTANTIATE_TEST_SUITE_P(Spellings, LookupIgnoresCase, ::testing::Values("lhc4", "LHC4", "Lhc4"));
@@ -56,7 +56,7 @@ TEST(Lookup, FindsEveryPictureAtTwiceTheSizeUnderTheSameName) {
   const auto twice = StoreEntries(PictureScale::Double);
   ASSERT_EQ(twice.size(), single.size());
   for (const StoreEntry& entry : single) {
-    EXPECT_EQ(FindStoreEntry(entry.name), &entry);
+    EXPECT_EQ(FindStoreEntry(entry.name, PictureScale::Single), &entry);
     const StoreEntry* large = FindStoreEntry(entry.name, PictureScale::Double);
     ASSERT_NE(large, nullptr) << entry.name;
     EXPECT_TRUE(holds(twice, large)) << entry.name;
@@ -85,18 +85,24 @@ INSTANTIATE_TEST_SUITE_P(BothScales, LoadAtScale,
 
 TEST(LoadJPEGResource, LeavesTheSlotAsItWasForAMissingName) {
   std::optional<Picture> slot;
-  ASSERT_TRUE(LoadJPEGResource("lhc4", slot));
+  ASSERT_TRUE(LoadJPEGResource("lhc4", slot, PictureScale::Single));
   const Picture before = *slot;
 
-  EXPECT_FALSE(LoadJPEGResource("lha1", slot));
+  EXPECT_FALSE(LoadJPEGResource("lha1", slot, PictureScale::Single));
   ASSERT_TRUE(slot.has_value());
   EXPECT_EQ(*slot, before);
 }
 
 // ---- Damaged data --------------------------------------------------------------------------
 
+// The text the user reads when a picture does not decode, as the design words it.
+TEST(JpegErrorMessage, GivesTheDecodersMessageCode) {
+  EXPECT_EQ(JpegErrorMessage(53), "JPEG error #53");
+  EXPECT_EQ(JpegErrorMessage(120), "JPEG error #120");
+}
+
 std::vector<std::uint8_t> entryBytes(const char* name) {
-  const StoreEntry* entry = FindStoreEntry(name);
+  const StoreEntry* entry = FindStoreEntry(name, PictureScale::Single);
   return {entry->bytes.begin(), entry->bytes.end()};
 }
 
@@ -123,7 +129,7 @@ TEST_P(DamagedData, RaisesAJpegErrorWithTheDecodersCode) {
     DecodeJpeg(GetParam().bytes);
     FAIL() << "damaged data decoded without an error";
   } catch (const PictureError& error) {
-    EXPECT_EQ(std::string(error.what()), "JPEG error #" + std::to_string(GetParam().messageCode));
+    EXPECT_EQ(error.what(), JpegErrorMessage(GetParam().messageCode));
   }
   // The process goes on, and the decoder still works.
   EXPECT_EQ(DecodeJpeg(entryBytes("RHC5")).width, 29);
@@ -141,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   firstBytes("RHC5", RhcFiveSize / 2), JWRN_JPEG_EOF},
                       DamagedCase{"missing only its end marker",
                                   firstBytes("RHC5", RhcFiveSize - 2), JWRN_JPEG_EOF}),
-    [](const auto& info) { return testing::TestName(info.param.what); });
+    [](const auto& info) { return testing::testName(info.param.what); });
 
 // ---- Claimed size ----------------------------------------------------------------------------
 
@@ -182,7 +188,7 @@ TEST_P(ClaimedSize, IsRefusedBeyondTheLimitAndDecodedWithinIt) {
     DecodeJpeg(claimingSize("RHSTAFF", c.width, c.height));
     FAIL() << "a picture without enough data decoded";
   } catch (const PictureError& error) {
-    EXPECT_EQ(std::string(error.what()), "JPEG error #" + std::to_string(c.messageCode));
+    EXPECT_EQ(error.what(), JpegErrorMessage(c.messageCode));
   }
 }
 
@@ -192,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClaimedSizeCase{"just within the limit", MaxPictureSide, MaxPictureSide, JWRN_HIT_MARKER},
         ClaimedSizeCase{"one pixel too wide", MaxPictureSide + 1, 100, JERR_IMAGE_TOO_BIG},
         ClaimedSizeCase{"one pixel too tall", 73, MaxPictureSide + 1, JERR_IMAGE_TOO_BIG}),
-    [](const auto& info) { return testing::TestName(info.param.what); });
+    [](const auto& info) { return testing::testName(info.param.what); });
 
 // ---- Greyscale -------------------------------------------------------------------------------
 

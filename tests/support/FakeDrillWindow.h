@@ -12,9 +12,10 @@
 
 namespace stavello::testing {
 
-// The 38 notes that have pictures: B1 to F4 on the bass staff, G3 to D6 on the treble staff.
-inline const std::set<NoteName>& PicturedNotes() {
-  static const std::set<NoteName> names{
+// The picture names of the 38 notes that have pictures: B1 to F4 on the bass staff, G3 to D6 on
+// the treble staff.
+inline const std::set<std::string>& picturedNoteNames() {
+  static const std::set<std::string> names{
       "lhb1", "lhc2", "lhd2", "lhe2", "lhf2", "lhg2", "lha2", "lhb2", "lhc3", "lhd3",
       "lhe3", "lhf3", "lhg3", "lha3", "lhb3", "lhc4", "lhd4", "lhe4", "lhf4", "rhg3",
       "rha3", "rhb3", "rhc4", "rhd4", "rhe4", "rhf4", "rhg4", "rha4", "rhb4", "rhc5",
@@ -26,7 +27,8 @@ inline const std::set<NoteName>& PicturedNotes() {
 class FakeDrillWindow : public DrillWindow {
  public:
   int difficultyLevel() const override { return level; }
-  bool ShowNote(const NoteName& name) override {
+  bool ShowNote(const Note& note) override {
+    const std::string name = note.pictureName();
     record("ShowNote " + name);
     shownCandidates.push_back(name);
     return pictured.contains(name);
@@ -58,10 +60,10 @@ class FakeDrillWindow : public DrillWindow {
   }
 
   int level = 5;
-  std::set<NoteName> pictured = PicturedNotes();
+  std::set<std::string> pictured = picturedNoteNames();  // by picture name
 
   std::vector<std::string> log;
-  std::vector<NoteName> shownCandidates;
+  std::vector<std::string> shownCandidates;  // by picture name
   std::vector<Rgb> colours;
   Rgb feedback = White;
   std::string countdownText;

@@ -13,8 +13,8 @@ namespace stavello::testing {
 // Keeps a copy of everything shown in each slot, in order.
 class FakePictureSlots final : public PictureSlots {
  public:
-  void showStaff(const Picture& picture) override { staffs.push_back(picture); }
-  void showNote(const Picture& picture) override { notes.push_back(picture); }
+  void putStaff(const Picture& picture) override { staffs.push_back(picture); }
+  void putNote(const Picture& picture) override { notes.push_back(picture); }
 
   std::vector<Picture> staffs;
   std::vector<Picture> notes;

@@ -10,7 +10,7 @@
 namespace stavello::testing {
 
 // A case's description as a GoogleTest name: letters and digits kept, the rest '_'.
-inline std::string TestName(std::string_view description) {
+inline std::string testName(std::string_view description) {
   std::string name;
   for (const char c : description) {
     name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';

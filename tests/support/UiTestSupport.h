@@ -12,6 +12,9 @@
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QList>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMetaObject>
 #include <QObject>
 #include <QPlainTextEdit>
@@ -24,9 +27,9 @@
 
 #include <cstdint>
 
-#include "JpegDecoder.h"
 #include "PictureScale.h"
-#include "PictureStore.h"
+#include "support/Readings.h"
+#include "support/StoredPicture.h"
 
 namespace stavello::testing {
 
@@ -41,15 +44,20 @@ Control* control(const QObject& window, const char* name) {
   return found;
 }
 
-// The UTC reading that draws "lhe3", an E on the bass staff: a clock stuck on it gives that note
-// every time.
-inline constexpr std::uint32_t ReadingForLhe3 = 2;
-
 // Delivers one timeout of the timer, as its period running out would.
 inline void fire(QTimer& timer) {
   if (!QMetaObject::invokeMethod(&timer, "timeout", Qt::DirectConnection)) {
     qFatal("could not deliver a timeout of %s", qPrintable(timer.objectName()));
   }
+}
+
+// Clicks the frame's Notes, as a student opens a drill, and returns the newest drill window in
+// the frame's area: the one the click opened, if it opened one.
+inline QMdiSubWindow* openDrillWindow(const QWidget& frame) {
+  QTest::mouseClick(control<QAbstractButton>(frame, "btnNotes"), Qt::LeftButton);
+  const QList<QMdiSubWindow*> windows =
+      control<QMdiArea>(frame, "mdiClientArea")->subWindowList(QMdiArea::CreationOrder);
+  return windows.isEmpty() ? nullptr : windows.last();
 }
 
 // Clicks a drill window's Stop and returns the lines of its report.
@@ -87,8 +95,8 @@ inline bool drawsFixedPitch(const QFont& font) {
 }
 
 // A built-in picture, decoded, in the format the window's image controls hold.
-inline QImage storedPicture(const char* name, PictureScale scale = PictureScale::Single) {
-  const Picture decoded = DecodeJpeg(FindStoreEntry(name, scale)->bytes);
+inline QImage storedImage(const char* name, PictureScale scale) {
+  const Picture decoded = storedPicture(name, scale);
   return QImage(decoded.rgb.data(), decoded.width, decoded.height, decoded.width * 3,
                 QImage::Format_RGB888)
       .convertToFormat(QImage::Format_RGB32);

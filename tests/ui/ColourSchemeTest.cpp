@@ -412,7 +412,7 @@ void ColourSchemeTest::frameTextsStandOutFromWhatTheyAreDrawnOn() {
   FFrame->show();
   QVERIFY(testing::activate(*FFrame));
   for (int opened = 0; opened < 2; ++opened) {
-    QTest::mouseClick(control<QToolButton>(*FFrame, "btnNotes"), Qt::LeftButton);
+    testing::openDrillWindow(*FFrame);
   }
   if (whileOpen) {
     QApplication::setPalette(palette);

@@ -12,7 +12,6 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
-#include <QToolButton>
 
 #include <algorithm>
 #include <array>
@@ -23,7 +22,9 @@
 #include <vector>
 
 #include "Clock.h"
+#include "DifficultyLevel.h"
 #include "NotesForm.h"
+#include "support/NotesFormProbe.h"
 #include "support/UiTestSupport.h"
 
 namespace stavello {
@@ -31,6 +32,7 @@ namespace {
 
 using testing::control;
 using testing::fire;
+using testing::NotesFormProbe;
 
 // A failing run names its seed; setting this variable to it replays the same run.
 constexpr const char* SeedVariable = "STAVELLO_SOAK_SEED";
@@ -40,7 +42,6 @@ constexpr int WindowsAtFirst = 20;
 // Opening and closing keep the count of open windows within these bounds, around twenty.
 constexpr int FewestWindows = 16;
 constexpr int MostWindows = 24;
-constexpr int LevelCeiling = 10;
 
 // A clock that moves on. Each UTC reading is one millisecond after the one before, as the note
 // draw sees it while it waits for the next millisecond, so the draw never spins on a candidate
@@ -84,6 +85,13 @@ constexpr EventWeight EventMix[] = {
     {EventKind::Slider, 60}, {EventKind::Start, 4},  {EventKind::Stop, 1},
     {EventKind::Collect, 8}, {EventKind::Open, 3},  // or a close
 };
+constexpr int TotalWeight = [] {
+  int sum = 0;
+  for (const EventWeight& entry : EventMix) {
+    sum += entry.weight;
+  }
+  return sum;
+}();
 
 // One drill window in the soak: the controls it is driven through and what it has shown so far.
 struct Subject {
@@ -97,7 +105,7 @@ struct Subject {
   QTimer* tmrRefresh = nullptr;
   std::array<QWidget*, 3> stages{};
   std::optional<int> levelAtStart;  // none until Start is clicked
-  int lastScore = 0;
+  std::int32_t lastScore = 0;
 };
 
 }  // namespace
@@ -114,6 +122,10 @@ class DrillWindowsSoakTest : public QObject {
   void drillsStaySoundThroughALongRandomRun();
 
  private:
+  EventKind pickEvent();
+  void applyEvent(EventKind kind);
+  void report();
+
   // Each returns whether the event reached a window; one that applies to none is skipped.
   bool deliver(EventKind kind);
   bool typeKey(Subject& subject);
@@ -136,7 +148,6 @@ class DrillWindowsSoakTest : public QObject {
   std::unique_ptr<RunningClock> FClock;
   std::unique_ptr<TfrmMain> FFrame;
   QMdiArea* FArea = nullptr;
-  QToolButton* btnNotes = nullptr;
 
   std::vector<Subject> FOpen;
   std::vector<Subject> FClosed;  // closed, awaiting their deferred deletion
@@ -183,46 +194,62 @@ void DrillWindowsSoakTest::drillsStaySoundThroughALongRandomRun() {
   QVERIFY(testing::activate(*FFrame));
   FArea = FFrame->findChild<QMdiArea*>();
   QVERIFY(FArea != nullptr);
-  btnNotes = control<QToolButton>(*FFrame, "btnNotes");
 
   for (int window = 0; window < WindowsAtFirst && FFailure.isEmpty(); ++window) {
     openWindow();
   }
   QVERIFY2(FFailure.isEmpty(), qPrintable(FFailure));
 
-  int weights = 0;
-  for (const EventWeight& entry : EventMix) {
-    weights += entry.weight;
+  for (FEvent = 0; FEvent < EventCount && FFailure.isEmpty(); ++FEvent) {
+    FClock->advance(draw(1000));  // time passes between events
+    applyEvent(pickEvent());
   }
-  for (FEvent = 0; FEvent < EventCount; ++FEvent) {
-    FClock->advance(draw(1000));
-    int roll = static_cast<int>(draw(weights));
-    FKind = EventMix[0].kind;
-    for (const EventWeight& entry : EventMix) {
-      if (roll < entry.weight) {
-        FKind = entry.kind;
-        break;
-      }
-      roll -= entry.weight;
-    }
-    FTarget = -1;
-    const bool delivered = deliver(FKind);
-    ++(delivered ? FDelivered : FSkipped)[static_cast<int>(FKind)];
-
-    for (Subject& subject : FOpen) {
-      checkOpenWindow(subject);
-    }
-    for (const Subject& subject : FClosed) {
-      checkClosedWindow(subject);
-    }
-    FPeakOpen = std::max(FPeakOpen, FOpen.size());
-    QVERIFY2(FFailure.isEmpty(), qPrintable(FFailure));
-  }
+  QVERIFY2(FFailure.isEmpty(), qPrintable(FFailure));
   FKind = EventKind::Collect;
   collectClosedWindows();
   QVERIFY2(FFailure.isEmpty(), qPrintable(FFailure));
+
+  report();
+  // A run that never reached some event, or never scored, would prove little.
+  for (int kind = 0; kind < EventKinds; ++kind) {
+    QVERIFY2(FDelivered[kind] > 0, EventNames[kind]);
+  }
+  QVERIFY(FCorrect > 0);
+}
+
+// Draws the next event's kind by the weights of the mix.
+EventKind DrillWindowsSoakTest::pickEvent() {
+  int roll = static_cast<int>(draw(TotalWeight));
+  for (const EventWeight& entry : EventMix) {
+    if (roll < entry.weight) {
+      return entry.kind;
+    }
+    roll -= entry.weight;
+  }
+  return EventMix[0].kind;  // not reached: the roll is below the sum of the weights
+}
+
+// Delivers the event, then checks every window, open or closed.
+void DrillWindowsSoakTest::applyEvent(EventKind kind) {
+  FKind = kind;  // opening and closing settle which of them it is as they are delivered
+  FTarget = -1;
+  const bool delivered = deliver(kind);
+  ++(delivered ? FDelivered : FSkipped)[static_cast<int>(FKind)];
+
+  for (Subject& subject : FOpen) {
+    checkOpenWindow(subject);
+  }
+  for (const Subject& subject : FClosed) {
+    checkClosedWindow(subject);
+  }
+  FPeakOpen = std::max(FPeakOpen, FOpen.size());
+}
+
+// Says what the run did: the events of each kind, the windows, and the notes the drills showed
+// and had answered correctly, the windows still open included.
+void DrillWindowsSoakTest::report() {
   for (const Subject& subject : FOpen) {
-    const DrillTally tally = subject.form->drill().tally();
+    const DrillTally tally = NotesFormProbe::drill(*subject.form).tally();
     FNotesShown += tally.notesShown;
     FCorrect += tally.correct;
   }
@@ -240,12 +267,6 @@ void DrillWindowsSoakTest::drillsStaySoundThroughALongRandomRun() {
       "the end; %ld notes shown, %ld answered correctly",
       FNextSerial, FDestroyed, static_cast<int>(FPeakOpen), static_cast<int>(FOpen.size()),
       FNotesShown, FCorrect);
-
-  // A run that never reached some event, or never scored, would prove little.
-  for (int kind = 0; kind < EventKinds; ++kind) {
-    QVERIFY2(FDelivered[kind] > 0, EventNames[kind]);
-  }
-  QVERIFY(FCorrect > 0);
 }
 
 bool DrillWindowsSoakTest::deliver(EventKind kind) {
@@ -378,7 +399,7 @@ void DrillWindowsSoakTest::closeWindow(EventKind kind, std::size_t index) {
     fail(&subject, QStringLiteral("the window is still open"));
     return;
   }
-  const DrillTally tally = form->drill().tally();
+  const DrillTally tally = NotesFormProbe::drill(*form).tally();
   FNotesShown += tally.notesShown;
   FCorrect += tally.correct;
   FClosed.push_back(subject);
@@ -387,13 +408,11 @@ void DrillWindowsSoakTest::closeWindow(EventKind kind, std::size_t index) {
 
 bool DrillWindowsSoakTest::openWindow() {
   const qsizetype before = FArea->subWindowList().size();
-  QTest::mouseClick(btnNotes, Qt::LeftButton);
-  const QList<QMdiSubWindow*> windows = FArea->subWindowList(QMdiArea::CreationOrder);
-  auto* form = windows.isEmpty() ? nullptr : qobject_cast<TfrmLearnYourNotes*>(windows.last());
+  auto* form = qobject_cast<TfrmLearnYourNotes*>(testing::openDrillWindow(*FFrame));
   Subject subject;
   subject.serial = FNextSerial++;
   FTarget = subject.serial;
-  if (windows.size() != before + 1 || form == nullptr || !form->isVisible()) {
+  if (FArea->subWindowList().size() != before + 1 || form == nullptr || !form->isVisible()) {
     fail(nullptr, QStringLiteral("Notes opened no drill window"));
     return false;
   }
@@ -435,7 +454,7 @@ void DrillWindowsSoakTest::checkOpenWindow(Subject& subject) {
     return;
   }
   const TfrmLearnYourNotes& form = *subject.form;
-  const DrillTally tally = form.drill().tally();
+  const DrillTally tally = NotesFormProbe::drill(form).tally();
   if (tally.correct > tally.notesShown) {
     fail(&subject, QStringLiteral("%1 correct answers of %2 notes shown")
                        .arg(tally.correct)
@@ -455,8 +474,8 @@ void DrillWindowsSoakTest::checkOpenWindow(Subject& subject) {
                        .arg(level)
                        .arg(subject.sbDifficulty->value()));
   }
-  const std::int32_t countdown = form.drill().countdown();
-  if (countdown < 0 || countdown > LevelCeiling - level) {
+  const std::int32_t countdown = NotesFormProbe::drill(form).countdown();
+  if (countdown < 0 || countdown > HighestLevel - level) {
     fail(&subject, QStringLiteral("the countdown is %1 at level %2").arg(countdown).arg(level));
   }
 
@@ -468,7 +487,7 @@ void DrillWindowsSoakTest::checkOpenWindow(Subject& subject) {
 
   // The two staffs are decoded with the window; Start shows the first note.
   const int expectedPictures = subject.levelAtStart ? 3 : 2;
-  const int held = form.noteDisplay().picturesHeld();
+  const int held = NotesFormProbe::picturesHeld(form);
   if (held != expectedPictures) {
     fail(&subject,
          QStringLiteral("the window holds %1 pictures, not %2").arg(held).arg(expectedPictures));

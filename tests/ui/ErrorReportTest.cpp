@@ -15,6 +15,28 @@
 #include "PictureError.h"
 
 namespace stavello {
+namespace {
+
+// A window with one button, whose handler does what the test gives it to do and then notes that
+// it finished. It is connected as the program's windows connect theirs.
+class OneButtonWindow final : public QWidget {
+ public:
+  OneButtonWindow() {
+    connect(btnGo, &QPushButton::clicked, this,
+            ReportingHandler(this, &OneButtonWindow::btnGoClick));
+  }
+
+  void btnGoClick() {
+    action();
+    finished = true;
+  }
+
+  QPushButton* btnGo = new QPushButton(QStringLiteral("Go"), this);
+  std::function<void()> action;
+  bool finished = false;
+};
+
+}  // namespace
 
 class ErrorReportTest : public QObject {
   Q_OBJECT
@@ -68,25 +90,19 @@ void ErrorReportTest::anEscapingErrorIsShownAndTheHandlerStops() {
   QFETCH(QString, shown);
   FReports.clear();
   FTitles.clear();
-  QPushButton button(QStringLiteral("Go"));
-  bool finished = false;
-  QObject::connect(&button, &QPushButton::clicked, &button, [&] {
-    RunReportingErrors(&button, [&] {
-      failure();
-      finished = true;
-    });
-  });
-  button.show();
+  OneButtonWindow window;
+  window.action = failure;
+  window.show();
 
   answerNextReport();
-  QTest::mouseClick(&button, Qt::LeftButton);
+  QTest::mouseClick(window.btnGo, Qt::LeftButton);
 
   QCOMPARE(FReports, QStringList{shown});
   QCOMPARE(FTitles, QStringList{QStringLiteral("Stavello")});
-  QVERIFY(!finished);
+  QVERIFY(!window.finished);
   // The program goes on: the next click is handled as usual.
   answerNextReport();
-  QTest::mouseClick(&button, Qt::LeftButton);
+  QTest::mouseClick(window.btnGo, Qt::LeftButton);
   QCOMPARE(FReports.size(), 2);
 }
 

@@ -80,7 +80,7 @@ void MainFormTest::cleanup() {
 
 QList<QMdiSubWindow*> MainFormTest::clickNotes(int times) {
   for (int click = 0; click < times; ++click) {
-    QTest::mouseClick(control<QToolButton>(*FFrame, "btnNotes"), Qt::LeftButton);
+    testing::openDrillWindow(*FFrame);
   }
   return FFrame->findChild<QMdiArea*>()->subWindowList(QMdiArea::CreationOrder);
 }

@@ -5,12 +5,10 @@
 // the factor once, before the application object exists, so CTest runs this program once for
 // each factor it is registered with (tests/CMakeLists.txt).
 #include <QLabel>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTest>
-#include <QToolButton>
 #include <QtGlobal>
 
 #include <memory>
@@ -24,7 +22,7 @@ namespace {
 
 using testing::control;
 using testing::ReadingForLhe3;
-using testing::storedPicture;
+using testing::storedImage;
 
 }  // namespace
 
@@ -53,8 +51,7 @@ void NotesFormScaleTest::initTestCase() {
   // The drill window opens from the frame's Notes button, as the user opens it.
   FFrame = std::make_unique<TfrmMain>(FClock);
   FFrame->show();
-  QTest::mouseClick(control<QToolButton>(*FFrame, "btnNotes"), Qt::LeftButton);
-  FForm = FFrame->findChild<QMdiArea*>()->subWindowList().value(0);
+  FForm = testing::openDrillWindow(*FFrame);
   QVERIFY(FForm != nullptr);
   QCOMPARE(FForm->devicePixelRatio(), FScreenFactor);
   QTest::mouseClick(control<QPushButton>(*FForm, "btnStart"), Qt::LeftButton);
@@ -86,7 +83,7 @@ void NotesFormScaleTest::slotsShowThePicturesDrawnForTheScreen() {
   const bool denser = FScreenFactor > 1;
   const int pictureFactor = denser ? 2 : 1;
   QImage expected =
-      storedPicture(qPrintable(picture), denser ? PictureScale::Double : PictureScale::Single);
+      storedImage(qPrintable(picture), denser ? PictureScale::Double : PictureScale::Single);
   expected.setDevicePixelRatio(pictureFactor);
   QLabel* label = control<QLabel>(*FForm, qPrintable(slot));
   const QPixmap shown = label->pixmap();

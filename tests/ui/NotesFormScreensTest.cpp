@@ -10,13 +10,11 @@
 // a widget takes its ratio from its window since Qt 6.8, from its screen before.
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-#include <QToolButton>
 #include <QWindow>
 
 #include "MainForm.h"
@@ -62,8 +60,7 @@ void NotesFormScreensTest::picturesSuitTheFramesScreen() {
   frame.show();
   QVERIFY2(qFuzzyCompare(frame.windowHandle()->devicePixelRatio(), target->devicePixelRatio()),
            "the platform gives the frame's window another ratio than its screen's");
-  QTest::mouseClick(control<QToolButton>(frame, "btnNotes"), Qt::LeftButton);
-  QMdiSubWindow* form = frame.findChild<QMdiArea*>()->subWindowList().value(0);
+  QMdiSubWindow* form = testing::openDrillWindow(frame);
   QVERIFY(form != nullptr);
   QCOMPARE(form->devicePixelRatio(), target->devicePixelRatio());
   QTest::mouseClick(control<QPushButton>(*form, "btnStart"), Qt::LeftButton);

@@ -22,6 +22,7 @@
 
 #include "PictureError.h"
 #include "support/FakeClock.h"
+#include "support/NotesFormProbe.h"
 #include "support/UiTestSupport.h"
 
 namespace stavello {
@@ -31,9 +32,10 @@ using testing::commitText;
 using testing::control;
 using testing::FakeClock;
 using testing::fire;
+using testing::NotesFormProbe;
 using testing::ReadingForLhe3;
 using testing::stopAndReadStatistics;
-using testing::storedPicture;
+using testing::storedImage;
 using testing::typeCharacter;
 
 QColor feedbackOf(const TfrmLearnYourNotes& form) {
@@ -285,8 +287,8 @@ void NotesFormTest::startShowsTheProgressStageAndTheFirstNote() {
   QVERIFY(!control<QWidget>(*FForm, "pnlStatistics")->isVisible());
   QVERIFY(control<QTimer>(*FForm, "tmrNotes")->isActive());
   QCOMPARE(FForm->focusWidget(), control<QWidget>(*FForm, "edtNote"));
-  QCOMPARE(slotImage(*FForm, "imgClef"), storedPicture("LHSTAFF"));
-  QCOMPARE(slotImage(*FForm, "imgNote"), storedPicture("LHE3"));
+  QCOMPARE(slotImage(*FForm, "imgClef"), storedImage("LHSTAFF", PictureScale::Single));
+  QCOMPARE(slotImage(*FForm, "imgNote"), storedImage("LHE3", PictureScale::Single));
 }
 
 void NotesFormTest::answersAreJudgedAndFlashTheBoxUntilTheRefresh() {
@@ -412,11 +414,11 @@ void NotesFormTest::keysThatTypeAreAnswersAndOthersAreNot() {
   QTest::keyClick(answer, Qt::Key_X);
   fire(*control<QTimer>(*FForm, "tmrRefresh"));
   answer->setCursorPosition(0);
-  const DrillTally before = FForm->drill().tally();
+  const DrillTally before = NotesFormProbe::drill(*FForm).tally();
 
   QTest::sendKeyEvent(QTest::Click, answer, Qt::Key(key), text, modifiers);
 
-  const DrillTally after = FForm->drill().tally();
+  const DrillTally after = NotesFormProbe::drill(*FForm).tally();
   QCOMPARE(after.notesShown - before.notesShown, verdict == "none" ? 0 : 1);
   QCOMPARE(after.correct - before.correct, verdict == "right" ? 1 : 0);
   const QColor flash = verdict == "none"    ? QColor(Qt::white)
@@ -448,13 +450,13 @@ void NotesFormTest::mnemonicsPressTheirButtonsAndAreNoAnswers() {
   FArea->setActiveSubWindow(FForm);
   QWidget* focused = control<QWidget>(*FForm, qPrintable(focus));
   focused->setFocus();
-  const DrillTally before = FForm->drill().tally();
+  const DrillTally before = NotesFormProbe::drill(*FForm).tally();
 
   QTest::keyClick(focused, Qt::Key_S, Qt::AltModifier);
 
   // A mnemonic presses its button at once and lets it up, clicked, a moment later.
   QVERIFY(control<QPushButton>(*FForm, qPrintable(button))->isDown());
-  QCOMPARE(FForm->drill().tally(), before);
+  QCOMPARE(NotesFormProbe::drill(*FForm).tally(), before);
   if (running) {
     QCOMPARE(control<QLineEdit>(*FForm, "edtNote")->text(), QStringLiteral("x"));
   }
