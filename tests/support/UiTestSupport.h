@@ -80,14 +80,17 @@ inline QString captionOf(const QWidget& widget) {
   return {};
 }
 
-// Whether the font, as it is drawn, gives every character one advance: the ten digits the
-// drill's numbers are made of, and a narrow and a wide letter. This is what a reader sees, which
-// fontconfig's spacing property need not say.
+// Whether the font, as it is drawn, sets every character in one width: ten of any digit, the
+// ten digits in turn, or ten of a narrow or a wide letter make a line as long as ten zeros. This
+// is what a reader sees, which fontconfig's spacing property need not say; lines rather than
+// single characters, because a number is drawn as a line, where kerning would show too.
 inline bool drawsFixedPitch(const QFont& font) {
   const QFontMetricsF metrics(font);
-  const qreal advance = metrics.horizontalAdvance(QLatin1Char('i'));
-  for (const QChar character : QStringLiteral("M0123456789")) {
-    if (metrics.horizontalAdvance(character) != advance) {
+  const qreal zeros = metrics.horizontalAdvance(QString(10, u'0'));
+  const QString lines[] = {QStringLiteral("0123456789"), QString(10, u'1'), QString(10, u'i'),
+                           QString(10, u'M')};
+  for (const QString& line : lines) {
+    if (metrics.horizontalAdvance(line) != zeros) {
       return false;
     }
   }
