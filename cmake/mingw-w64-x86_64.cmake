@@ -4,7 +4,9 @@
 #
 #   prefix=$(script/windows-toolchain | tail -n 1)
 #   cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-#     -DCMAKE_PREFIX_PATH="$prefix" -DQT_HOST_PATH=/usr
+#     -DCMAKE_PREFIX_PATH="$prefix"
+#
+# The cross-built Qt remembers that its moc, rcc and uic are the host's, under /usr.
 #
 # A build that runs its tests adds -DCMAKE_CROSSCOMPILING_EMULATOR=wine. It is not set here, so
 # that building Qt never starts Wine, and so that adding it to a build does not change this file,
