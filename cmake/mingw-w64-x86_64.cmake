@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Stavello developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Cross-compiles for 64-bit Windows with Debian's MinGW-w64 GCC. script/windows-toolchain builds
 # Qt and libjpeg-turbo with this file, and Stavello's Windows build uses it too, so both sides
 # agree on compiler, runtime and search paths:
