@@ -10,7 +10,8 @@
 
 namespace stavello {
 
-// The system's clock, read in the time zone the C library has set up (TZ, or the system's).
+// The system's clock, read in the local time zone: on Linux the one the C library has set up (TZ,
+// or the system's), on Windows the one chosen in Windows' settings, through Windows' own calls.
 class SystemClock final : public Clock {
  public:
   std::uint32_t utcMillisecondsOfDay() const override;
@@ -24,7 +25,7 @@ class SystemClock final : public Clock {
 std::uint32_t UtcMillisecondsOfDay(std::chrono::system_clock::time_point instant);
 
 // The local wall clock at an instant, in days since 1970-01-01 and to the millisecond, in the
-// C library's current time zone.
+// C library's current time zone, or on Windows in the system's, under its present rules.
 DateTime LocalDateTimeOf(std::chrono::system_clock::time_point instant);
 
 }  // namespace stavello
