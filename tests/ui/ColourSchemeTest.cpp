@@ -404,6 +404,18 @@ void ColourSchemeTest::frameTextsStandOutFromWhatTheyAreDrawnOn() {
   QFETCH(QPalette, palette);
   QFETCH(bool, whileOpen);
   QFETCH(QString, text);
+#if defined(Q_OS_WIN)
+  // Windows' own style draws the menu bar, the tool bar's buttons and the drill windows' title
+  // bars in its visual style's colours, whatever the palette, and writes an inactive title in
+  // the colour the visual style gives inactive captions, as for every program (Wine's light
+  // theme: #c8c8c8 on white). A scheme other than the system's own, set on the program, would
+  // only change the texts on those bars, so the frame's texts are checked in the system's
+  // scheme, and the inactive title not at all.
+  if (!QString::fromLatin1(QTest::currentDataTag()).startsWith(QLatin1String("default ")) ||
+      text == QLatin1String("inactiveTitle")) {
+    QSKIP("Windows draws this text in its visual style's colours");
+  }
+#endif
 
   if (!whileOpen) {
     QApplication::setPalette(palette);
