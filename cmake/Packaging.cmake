@@ -2,12 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # A Debian package of the program: `cpack -G DEB` in a build tree, or script/package.
+include(cmake/PackageDescription.cmake)
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME stavello)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})  # all four parts, as the program reports it
-set(CPACK_PACKAGE_VENDOR "The Stavello developers")
-set(CPACK_PACKAGE_CONTACT "Stavello maintainers <maintainers@users.noreply.c-seed-154b8566.example>"
-    CACHE STRING "The package's maintainer")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${STAVELLO_SYNOPSIS})
 # Debian shows the description as it is written, so its lines are wrapped here, within the 80
 # columns lintian allows.
@@ -21,7 +18,6 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "drills can run side by side in the program's window, each with its own score.")
 set(CPACK_PACKAGE_HOMEPAGE_URL ${STAVELLO_HOMEPAGE})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
 # The package's directories get the same mode whatever the umask of whoever builds it.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
