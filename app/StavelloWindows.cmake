@@ -53,3 +53,21 @@ set(resources ${CMAKE_CURRENT_BINARY_DIR}/Stavello.rc)
 configure_file(Stavello.rc.in ${resources} @ONLY)
 set_source_files_properties(${resources} PROPERTIES OBJECT_DEPENDS ${icon_file})
 target_sources(Stavello PRIVATE ${resources} ${icon_file})
+
+# The libraries linked into the program ask that their notices and licences come with it. They
+# are written from the toolchain the program is linked against, which script/windows-toolchain
+# marks with its key, and installed beside the program, so the installer and the zip carry them.
+find_file(STAVELLO_WINDOWS_TOOLCHAIN_KEY windows-toolchain.key
+  PATHS ${CMAKE_PREFIX_PATH} NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED
+  DOC "The key of the Windows toolchain the program links, which names its sources' versions")
+get_filename_component(toolchain_prefix ${STAVELLO_WINDOWS_TOOLCHAIN_KEY} DIRECTORY)
+set(notices_writer ${PROJECT_SOURCE_DIR}/cmake/write-third-party-notices)
+set(notices_file ${CMAKE_CURRENT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt)
+add_custom_command(
+  OUTPUT ${notices_file}
+  COMMAND ${notices_writer} ${toolchain_prefix} ${notices_file}
+  DEPENDS ${notices_writer} ${STAVELLO_WINDOWS_TOOLCHAIN_KEY}
+  COMMENT "Writing the third-party notices of the libraries linked into the program"
+  VERBATIM)
+add_custom_target(third_party_notices ALL DEPENDS ${notices_file})
+install(FILES ${notices_file} DESTINATION .)
