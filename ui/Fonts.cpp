@@ -5,9 +5,12 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QString>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace stavello {
 
@@ -29,6 +32,21 @@ bool isMonospaced(const QFont& font) {
   return true;
 }
 
+// Whether the font has a bold face of its own. A Chinese and Japanese fallback font, which
+// fontconfig gives as "monospace" on such desktops, has one weight only, and draws the numbers
+// thin.
+bool hasBoldFace(const QFont& font) {
+  const QString family = QFontInfo(font).family();
+  const QStringList styles = QFontDatabase::styles(family);
+  return std::any_of(styles.begin(), styles.end(), [&family](const QString& style) {
+    return QFontDatabase::weight(family, style) >= QFont::Bold;
+  });
+}
+
+bool suitsNumbers(const QFont& font) {
+  return isMonospaced(font) && hasBoldFace(font);
+}
+
 }  // namespace
 
 QFont WindowFont() {
@@ -41,18 +59,19 @@ QFont LargeFont() {
   QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   font.setPixelSize(19);
   font.setBold(true);
-  if (isMonospaced(font)) {
+  if (suitsNumbers(font)) {
     return font;
   }
-  // The desktop's fixed-pitch font is not: take the first installed family that really is,
-  // in the database's order, so that the choice is the same at every start.
+  // The desktop's fixed-pitch font is not, or has no bold face: take the first installed family
+  // that really is fixed-pitch and has one, in the database's order, so that the choice is the
+  // same at every start.
   for (const QString& family : QFontDatabase::families()) {
     if (!QFontDatabase::isFixedPitch(family)) {
       continue;
     }
     QFont candidate = font;
     candidate.setFamilies({family});
-    if (isMonospaced(candidate)) {
+    if (suitsNumbers(candidate)) {
       return candidate;
     }
   }

@@ -11,7 +11,7 @@ namespace stavello {
 QFont WindowFont();
 
 // The drill's numbers: the system's fixed-pitch font, bold, at 19 pixels, or where that font
-// is not really fixed-pitch, the first installed one that is.
+// is not really fixed-pitch or has no bold face, the first installed one that has both.
 QFont LargeFont();
 
 }  // namespace stavello
