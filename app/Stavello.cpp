@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QApplication>
+#include <QLocale>
 
 #include "MainForm.h"
+#include "NoteNaming.h"
 #include "SystemClock.h"
+#include "Translations.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -15,8 +18,15 @@ int main(int argc, char* argv[]) {
   // Wayland desktops match the windows with the installed stavello.desktop by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral("stavello"));
 
+  // The desktop's languages choose the texts, and its first language how the notes are named,
+  // whether or not Stavello speaks it: a Czech desktop gets English texts and H for B.
+  const QLocale desktop = QLocale::system();
+  const stavello::Translations translations(desktop);
+  const stavello::NoteNaming naming =
+      stavello::NoteNamingOfLanguage(stavello::FirstLanguage(desktop));
+
   const stavello::SystemClock clock{};
-  stavello::TfrmMain frmMain(clock);
+  stavello::TfrmMain frmMain(clock, naming);
   frmMain.show();
   return QApplication::exec();
 }

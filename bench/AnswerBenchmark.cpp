@@ -46,7 +46,7 @@ enum class Painting { Skipped, Done };
 void answer(benchmark::State& state, Painting painting) {
   const AlternatingClock clock;
   QMdiArea area;
-  auto* form = new stavello::TfrmLearnYourNotes(clock);
+  auto* form = new stavello::TfrmLearnYourNotes(clock, stavello::NoteNaming::English);
   area.addSubWindow(form);
   area.show();
   form->findChild<QPushButton*>(QStringLiteral("btnStart"))->click();

@@ -13,6 +13,7 @@
 
 #include "Drill.h"
 #include "SystemClock.h"
+#include "support/EnglishReport.h"
 #include "support/FakeDrillWindow.h"
 
 namespace {
@@ -20,6 +21,7 @@ namespace {
 using stavello::Clock;
 using stavello::Drill;
 using stavello::Note;
+using stavello::NoteNaming;
 
 enum class FirstCandidate { AsDrawn, Rejected };
 
@@ -67,7 +69,7 @@ class QuietWindow final : public stavello::DrillWindow {
 // Answers every note correctly, which sets up the next one each time.
 void answerEveryNote(benchmark::State& state, const Clock& clock, FirstCandidate first) {
   QuietWindow window(first);
-  Drill drill(window, clock, ":");
+  Drill drill(window, clock, NoteNaming::English, stavello::testing::englishReport());
   drill.start();
   for (auto _ : state) {
     drill.key(drill.noteLetter());

@@ -30,8 +30,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core | fonts-liberation2")
 # On a Wayland desktop Qt runs natively through its Wayland platform; without it the program
-# still starts, through XWayland, where the desktop has that.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# still starts, through XWayland, where the desktop has that. Qt's own texts, such as the answer
+# box's context menu, come in the desktop's language from Qt's translations, and Chinese and
+# Japanese need a font with their characters: a small one unless the desktop has Noto's.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-wayland, qt6-translations-l10n, fonts-droid-fallback | fonts-noto-cjk")
 
 # Two packages of the same commit are the same bytes: CPack stamps the archive and every file in
 # it with SOURCE_DATE_EPOCH. Where whoever packs gives none, it is worked out as CPack runs, so

@@ -7,7 +7,6 @@
 
 #include "DifficultyLevel.h"
 #include "NoteDraw.h"
-#include "Statistics.h"
 
 namespace stavello {
 
@@ -19,8 +18,8 @@ char lowerAscii(char c) {
 
 }  // namespace
 
-Drill::Drill(DrillWindow& window, const Clock& clock, std::string timeSeparator)
-    : FWindow(window), FClock(clock), FTimeSeparator(std::move(timeSeparator)) {}
+Drill::Drill(DrillWindow& window, const Clock& clock, NoteNaming naming, ReportWording wording)
+    : FWindow(window), FClock(clock), FNaming(naming), FWording(std::move(wording)) {}
 
 void Drill::start() {
   FStartTime = FClock.localNow();
@@ -42,7 +41,7 @@ void Drill::tick() {
 }
 
 void Drill::key(char typed) {
-  if (lowerAscii(typed) == FNoteLetter) {
+  if (lowerAscii(typed) == AnswerLetter(FNoteLetter, FNaming)) {
     ++FCorrect;
     FScore += FCountdown;
     FWindow.setFeedbackColour(Green);
@@ -80,8 +79,7 @@ void Drill::NextNote() {
 
 void Drill::ShowStatistics() {
   const DateTime elapsed = FClock.localNow() - FStartTime;
-  FWindow.fillStatistics(
-      StatisticsLines(FWindow.difficultyLevel(), elapsed, tally(), FTimeSeparator));
+  FWindow.fillStatistics(StatisticsLines(FWindow.difficultyLevel(), elapsed, tally(), FWording));
 }
 
 }  // namespace stavello

@@ -5,11 +5,12 @@
 
 #include <chrono>
 #include <cstdint>
-#include <string>
 
 #include "Clock.h"
 #include "DrillTally.h"
 #include "DrillWindow.h"
+#include "NoteNaming.h"
+#include "Statistics.h"
 
 namespace stavello {
 
@@ -22,7 +23,9 @@ inline constexpr std::chrono::milliseconds RefreshPeriod{250};
 // report written when it stops. It runs once, from start to stop, and never resets.
 class Drill {
  public:
-  Drill(DrillWindow& window, const Clock& clock, std::string timeSeparator);
+  // The naming says which letter answers a B; the wording is the report's, in the student's
+  // language.
+  Drill(DrillWindow& window, const Clock& clock, NoteNaming naming, ReportWording wording);
 
   // The events that drive a drill, each delivered on the GUI thread.
   void start();
@@ -41,7 +44,8 @@ class Drill {
 
   DrillWindow& FWindow;
   const Clock& FClock;
-  std::string FTimeSeparator;
+  NoteNaming FNaming;
+  ReportWording FWording;
 
   std::int32_t FCountdown = 0;
   std::int32_t FNotesShown = 0;

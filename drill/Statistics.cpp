@@ -30,13 +30,13 @@ std::string FormatElapsed(DateTime elapsedDays, std::string_view timeSeparator) 
 }
 
 std::vector<std::string> StatisticsLines(int level, DateTime elapsedDays, const DrillTally& tally,
-                                         std::string_view timeSeparator) {
+                                         const ReportWording& wording) {
   return {
-      "Difficulty Level: " + std::to_string(level),
-      "Time: " + FormatElapsed(elapsedDays, timeSeparator),
-      "Notes Shown: " + std::to_string(tally.notesShown),
-      "Correctly Identified: " + std::to_string(tally.correct),
-      "Total Score: " + std::to_string(tally.score),
+      wording.level + std::to_string(level),
+      wording.time + FormatElapsed(elapsedDays, wording.timeSeparator),
+      wording.notesShown + std::to_string(tally.notesShown),
+      wording.correct + std::to_string(tally.correct),
+      wording.score + std::to_string(tally.score),
   };
 }
 

@@ -17,8 +17,20 @@ namespace stavello {
 // during a drill still gives a readable time.
 std::string FormatElapsed(DateTime elapsedDays, std::string_view timeSeparator);
 
-// The five lines of a stopped drill's report.
+// The words of a drill's report, in the student's language, which the window supplies: the label
+// before each of the five numbers, ending as the number follows it ("Notes Shown: "), and the
+// separator of the hours, minutes and seconds.
+struct ReportWording {
+  std::string level;
+  std::string time;
+  std::string notesShown;
+  std::string correct;
+  std::string score;
+  std::string timeSeparator;
+};
+
+// The five lines of a stopped drill's report: each label, then its number.
 std::vector<std::string> StatisticsLines(int level, DateTime elapsedDays, const DrillTally& tally,
-                                         std::string_view timeSeparator);
+                                         const ReportWording& wording);
 
 }  // namespace stavello

@@ -92,7 +92,7 @@ Picture DecodeJpeg(std::span<const std::uint8_t> bytes) {
   Picture picture;
   const int code = decodeInto(info, errors, bytes, picture);
   if (code != 0) {
-    throw PictureError(JpegErrorMessage(code));
+    throw PictureError::undecodable(code);
   }
   return picture;
 }

@@ -42,7 +42,7 @@ void NoteDisplay::putStaffOf(Hand hand) {
 Picture NoteDisplay::loadStaff(const char* name, PictureScale scale) {
   std::optional<Picture> staff;
   if (!LoadJPEGResource(name, staff, scale)) {
-    throw PictureError(std::string("There is no picture named ") + name);
+    throw PictureError::noSuchPicture(name);
   }
   return std::move(*staff);
 }

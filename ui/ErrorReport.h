@@ -3,17 +3,20 @@
 
 #pragma once
 
-#include <exception>
-#include <new>
 #include <utility>
 
+class QString;
 class QWidget;
 
 namespace stavello {
 
-// Shows an error's message in a modal box over the window's frame. This is the one way the
-// program tells the user that something failed.
-void ShowErrorReport(QWidget* window, const char* message);
+// Shows a message in a modal box over the window's frame. This is the one way the program tells
+// the user that something failed.
+void ShowErrorReport(QWidget* window, const QString& message);
+
+// Reports the exception being handled, in the student's language: a picture that failed, a lack
+// of memory, or anything else. Call it only from a catch block.
+void ReportCurrentException(QWidget* window) noexcept;
 
 // Runs one of our event handlers. An exception that escapes it is reported and goes no
 // further, so none ever unwinds through the toolkit: the handler stops there and the program
@@ -22,12 +25,8 @@ template <typename Handler>
 void RunReportingErrors(QWidget* window, Handler&& handler) noexcept {
   try {
     std::forward<Handler>(handler)();
-  } catch (const std::bad_alloc&) {
-    ShowErrorReport(window, "Out of memory.");
-  } catch (const std::exception& error) {
-    ShowErrorReport(window, error.what());
   } catch (...) {
-    ShowErrorReport(window, "An unexpected error occurred.");
+    ReportCurrentException(window);
   }
 }
 

@@ -34,7 +34,7 @@ QIcon programIcon() {
 
 }  // namespace
 
-TfrmMain::TfrmMain(const Clock& clock) : FClock(clock) {
+TfrmMain::TfrmMain(const Clock& clock, NoteNaming naming) : FClock(clock), FNaming(naming) {
   createControls();
   createMenu();
   connectHandlers();
@@ -42,7 +42,7 @@ TfrmMain::TfrmMain(const Clock& clock) : FClock(clock) {
 
 void TfrmMain::btnNotesClick() {
   // Owned by the frame from the start, so that it takes its pictures for the frame's screen.
-  auto* form = new TfrmLearnYourNotes(FClock, FClientArea);
+  auto* form = new TfrmLearnYourNotes(FClock, FNaming, FClientArea);
   FClientArea->addSubWindow(form);
   form->show();
 }
@@ -73,7 +73,9 @@ void TfrmMain::createControls() {
   btnNotes = new QToolButton(pnlToolbar);
   btnNotes->setObjectName(QStringLiteral("btnNotes"));
   btnNotes->setGeometry(0, 0, 70, 89);
-  btnNotes->setText(QStringLiteral("Notes"));
+  //: The toolbar button that opens a new drill window: 70 pixels wide, under a picture of a
+  //: note. One short word.
+  btnNotes->setText(tr("Notes"));
   btnNotes->setIcon(QIcon(QStringLiteral(":/images/notes.png")));
   btnNotes->setIconSize({64, 64});
   btnNotes->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -90,9 +92,11 @@ void TfrmMain::createControls() {
 
 void TfrmMain::createMenu() {
   menuBar()->setObjectName(QStringLiteral("mnuMainMenu"));
-  mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+  //: The program's only menu. & marks the letter that opens it with Alt.
+  mnuFile = menuBar()->addMenu(tr("&File"));
   mnuFile->setObjectName(QStringLiteral("mnuFile"));
-  mnuFileExit = mnuFile->addAction(QStringLiteral("E&xit"));
+  //: The File menu's item that ends the program. & marks the letter that chooses it.
+  mnuFileExit = mnuFile->addAction(tr("E&xit"));
   mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
 }
 

@@ -5,6 +5,8 @@
 
 #include <QMainWindow>
 
+#include "NoteNaming.h"
+
 class QAction;
 class QFrame;
 class QMdiArea;
@@ -21,8 +23,8 @@ class TfrmMain final : public QMainWindow {
   Q_OBJECT
 
  public:
-  // The drill windows take their time from the clock.
-  explicit TfrmMain(const Clock& clock);
+  // The drill windows take their time from the clock, and judge a B by the naming.
+  TfrmMain(const Clock& clock, NoteNaming naming);
 
  private:
   void btnNotesClick();
@@ -33,6 +35,7 @@ class TfrmMain final : public QMainWindow {
   void connectHandlers();
 
   const Clock& FClock;
+  NoteNaming FNaming;
   QFrame* pnlToolbar = nullptr;
   QToolButton* btnNotes = nullptr;
   QMdiArea* FClientArea = nullptr;

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +29,7 @@
 #include "DifficultyLevel.h"
 #include "ErrorReport.h"
 #include "Fonts.h"
+#include "KeyLetters.h"
 #include "Palettes.h"
 #include "RegionalSettings.h"
 
@@ -114,18 +116,36 @@ bool isWindowCommand(const QEvent& event) {
 // What an event types into the answer box: the text of a key press, or the text an input method
 // commits once a dead key or a compose sequence is complete. Some keys that carry text type
 // nothing: Tab moves the focus on, Delete removes what follows the cursor (X11 still gives it
-// the DEL character), and a window command is no typing.
+// the DEL character), and a window command is no typing. A letter key of a layout for another
+// script, such as the Russian one, answers with the Latin letter it carries.
 QString typedText(const QEvent& event) {
   if (event.type() == QEvent::KeyPress) {
     const auto& press = static_cast<const QKeyEvent&>(event);
     const bool typesNothing = press.key() == Qt::Key_Tab || press.key() == Qt::Key_Backtab ||
                               press.key() == Qt::Key_Delete || isWindowCommand(event);
-    return typesNothing ? QString() : press.text();
+    return typesNothing ? QString() : AnswerText(press);
   }
   if (event.type() == QEvent::InputMethod) {
     return static_cast<const QInputMethodEvent&>(event).commitString();
   }
   return {};
+}
+
+// Each key is an answer at once. An input method, which Chinese and Japanese desktops keep on,
+// would hold the letters back to make words of them, so the answer box tells any that asks that
+// it takes none; the keys then reach it as the keyboard layout types them. A line edit answers
+// that it does whatever its attribute for input methods says, so the window answers for it.
+bool refusesInputMethod(QEvent& event) {
+  if (event.type() != QEvent::InputMethodQuery) {
+    return false;
+  }
+  auto& query = static_cast<QInputMethodQueryEvent&>(event);
+  if (query.queries() != Qt::ImEnabled) {
+    return false;
+  }
+  query.setValue(Qt::ImEnabled, false);
+  query.accept();
+  return true;
 }
 
 // The drill judges 8-bit characters. Anything beyond them becomes the ASCII substitute
@@ -161,8 +181,8 @@ QAbstractSlider::SliderAction scrollActionOf(int key) {
 
 }  // namespace
 
-TfrmLearnYourNotes::TfrmLearnYourNotes(const Clock& clock, QWidget* owner)
-    : QMdiSubWindow(owner), FDrill(*this, clock, TimeSeparator(QLocale())) {
+TfrmLearnYourNotes::TfrmLearnYourNotes(const Clock& clock, NoteNaming naming, QWidget* owner)
+    : QMdiSubWindow(owner), FDrill(*this, clock, naming, reportWording()) {
   createControls();
   anchorControls();
   orderTabs();
@@ -216,6 +236,9 @@ bool TfrmLearnYourNotes::eventFilter(QObject* watched, QEvent* event) {
     }
     // The box would insert the letter of a window command that no control took.
     if (isWindowCommand(*event)) {
+      return true;
+    }
+    if (refusesInputMethod(*event)) {
       return true;
     }
   }
@@ -325,6 +348,28 @@ void TfrmLearnYourNotes::btnStopClick() {
   FDrill.stop();
 }
 
+ReportWording TfrmLearnYourNotes::reportWording() {
+  // Each label ends as its number follows it, with the language's own punctuation and space;
+  // the longest line, with a four-digit number, must fit the statistics box's 230 pixels.
+  return {
+      //: The first line of a finished drill's statistics, followed by the level, 1 to 10.
+      //: Keep what follows the colon, a space in English, as the language puts it.
+      tr("Difficulty Level: ", "statistics line").toStdString(),
+      //: A line of a finished drill's statistics, followed by the time the drill took, such
+      //: as 00:12:34.
+      tr("Time: ", "statistics line").toStdString(),
+      //: A line of a finished drill's statistics, followed by how many notes the student
+      //: answered or let run out.
+      tr("Notes Shown: ", "statistics line").toStdString(),
+      //: A line of a finished drill's statistics, followed by how many notes the student named
+      //: correctly.
+      tr("Correctly Identified: ", "statistics line").toStdString(),
+      //: The last line of a finished drill's statistics, followed by the score.
+      tr("Total Score: ", "statistics line").toStdString(),
+      TimeSeparator(QLocale()),
+  };
+}
+
 void TfrmLearnYourNotes::FormCreate() {
   // Where a logical pixel is more than one device pixel, pictures at the window's size would be
   // scaled up and blur, so the window shows those drawn at twice the size. It chooses once.
@@ -358,7 +403,9 @@ void TfrmLearnYourNotes::fitTitleBar() {
 
 void TfrmLearnYourNotes::createControls() {
   setObjectName(QStringLiteral("frmLearnYourNotes"));
-  setWindowTitle(QStringLiteral("Learn Your Notes"));
+  //: The title of a drill window, in its title bar beside the window's three buttons: about
+  //: 170 pixels, some 25 characters at most.
+  setWindowTitle(tr("Learn Your Notes"));
   setAttribute(Qt::WA_DeleteOnClose);
 
   FClient = new QWidget(this);
@@ -374,8 +421,10 @@ void TfrmLearnYourNotes::createControls() {
   for (QLabel* slot : {imgClef, imgNote}) {
     slot->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   }
-  imgClef->setAccessibleName(QStringLiteral("Staff"));
-  imgNote->setAccessibleName(QStringLiteral("Note"));
+  //: What a screen reader calls the picture of the staff, with its clef.
+  imgClef->setAccessibleName(tr("Staff", "accessible name"));
+  //: What a screen reader calls the picture of the note on the staff; it never says which note.
+  imgNote->setAccessibleName(tr("Note", "accessible name"));
 
   createDifficultyStage();
   createProgressStage();
@@ -396,8 +445,9 @@ void TfrmLearnYourNotes::createControls() {
 void TfrmLearnYourNotes::createDifficultyStage() {
   pnlDifficulty = placePanel(FClient, "pnlDifficulty",
                              {DifficultyStageLeft, StageTop, StageWidth, StageHeight});
-  gbDifficulty = place<QGroupBox>(pnlDifficulty, "gbDifficulty", {8, 8, 273, 65},
-                                  QStringLiteral("Difficulty Level:"));
+  gbDifficulty = place<QGroupBox>(pnlDifficulty, "gbDifficulty", {8, 8, 273, 65});
+  //: The caption over the bar that sets the difficulty level, in a box 273 pixels wide.
+  gbDifficulty->setTitle(tr("Difficulty Level:", "caption"));
   sbDifficulty = place<QScrollBar>(gbDifficulty, "sbDifficulty", {8, 32, 217, 17}, Qt::Horizontal);
   sbDifficulty->setRange(LowestLevel, HighestLevel);
   sbDifficulty->setValue(StartingLevel);
@@ -408,35 +458,46 @@ void TfrmLearnYourNotes::createDifficultyStage() {
   sbDifficulty->setAccessibleName(gbDifficulty->title());
   lblDifficulty = placeNumber(gbDifficulty, "lblDifficulty", {240, 28, 25, 24},
                               QString::number(sbDifficulty->value()));
-  btnStart =
-      place<QPushButton>(pnlDifficulty, "btnStart", {104, 88, 75, 25}, QStringLiteral("&Start!"));
+  btnStart = place<QPushButton>(pnlDifficulty, "btnStart", {104, 88, 75, 25});
+  //: The button that starts a drill: 75 pixels wide, some ten characters at most. & marks
+  //: the letter that presses it with Alt.
+  btnStart->setText(tr("&Start!"));
 }
 
 void TfrmLearnYourNotes::createProgressStage() {
   pnlProgress =
       placePanel(FClient, "pnlProgress", {LaterStagesLeft, StageTop, StageWidth, StageHeight});
   pnlProgress->hide();
-  gbCountdown =
-      place<QGroupBox>(pnlProgress, "gbCountdown", {8, 8, 73, 65}, QStringLiteral("Countdown:"));
+  gbCountdown = place<QGroupBox>(pnlProgress, "gbCountdown", {8, 8, 73, 65});
+  //: The caption of the box that counts down the seconds left for the note: 73 pixels wide,
+  //: some ten characters at most.
+  gbCountdown->setTitle(tr("Countdown:"));
   // The first refresh overwrites both placeholders.
   lblCountdown = placeNumber(gbCountdown, "lblCountdown", {24, 20, 25, 24}, QStringLiteral("5"));
-  gbNoteEntry =
-      place<QGroupBox>(pnlProgress, "gbNoteEntry", {88, 8, 113, 65}, QStringLiteral("NOTE:"));
+  gbNoteEntry = place<QGroupBox>(pnlProgress, "gbNoteEntry", {88, 8, 113, 65});
+  //: The caption of the box the student types the note's letter into: 113 pixels wide.
+  gbNoteEntry->setTitle(tr("NOTE:"));
   setBackground(gbNoteEntry, toQColor(FFeedbackColour));
   edtNote = place<QLineEdit>(gbNoteEntry, "edtNote", {8, 24, 97, 21});
   edtNote->setAccessibleName(gbNoteEntry->title());
-  gbScore =
-      place<QGroupBox>(pnlProgress, "gbScore", {208, 8, 73, 65}, QStringLiteral("Total Score:"));
+  gbScore = place<QGroupBox>(pnlProgress, "gbScore", {208, 8, 73, 65});
+  //: The caption of the box that shows the drill's score: 73 pixels wide, some ten characters
+  //: at most.
+  gbScore->setTitle(tr("Total Score:", "caption"));
   lblScore = placeNumber(gbScore, "lblScore", {8, 20, 57, 24}, QStringLiteral("5"));
-  btnStop = place<QPushButton>(pnlProgress, "btnStop", {104, 88, 75, 25}, QStringLiteral("&Stop"));
+  btnStop = place<QPushButton>(pnlProgress, "btnStop", {104, 88, 75, 25});
+  //: The button that ends a drill and shows its statistics: 75 pixels wide, some ten
+  //: characters at most. & marks the letter that presses it with Alt.
+  btnStop->setText(tr("&Stop"));
 }
 
 void TfrmLearnYourNotes::createStatisticsStage() {
   pnlStatistics =
       placePanel(FClient, "pnlStatistics", {LaterStagesLeft, StageTop, StageWidth, StageHeight});
   pnlStatistics->hide();
-  gbStatistics = place<QGroupBox>(pnlStatistics, "gbStatistics", {8, 8, 273, 113},
-                                  QStringLiteral("Statistics:"));
+  gbStatistics = place<QGroupBox>(pnlStatistics, "gbStatistics", {8, 8, 273, 113});
+  //: The caption over a finished drill's statistics, in a box 273 pixels wide.
+  gbStatistics->setTitle(tr("Statistics:"));
   memStatistics = place<QPlainTextEdit>(gbStatistics, "memStatistics", {8, 16, 257, 89});
   memStatistics->setReadOnly(true);
   memStatistics->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

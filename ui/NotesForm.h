@@ -12,6 +12,7 @@
 #include "Drill.h"
 #include "DrillWindow.h"
 #include "NoteDisplay.h"
+#include "NoteNaming.h"
 #include "PictureScale.h"
 #include "PictureSlots.h"
 
@@ -40,8 +41,8 @@ class TfrmLearnYourNotes final : public QMdiSubWindow, public DrillWindow, publi
 
  public:
   // Decodes the two staffs, so it throws PictureError if either is damaged. The clock seeds
-  // the note draw and times the drill.
-  explicit TfrmLearnYourNotes(const Clock& clock, QWidget* owner = nullptr);
+  // the note draw and times the drill; the naming says which letter answers a B.
+  TfrmLearnYourNotes(const Clock& clock, NoteNaming naming, QWidget* owner = nullptr);
 
  protected:
   bool event(QEvent* event) override;
@@ -77,6 +78,8 @@ class TfrmLearnYourNotes final : public QMdiSubWindow, public DrillWindow, publi
   void edtNoteKeyPress(const QString& typed);
   void tmrRefreshTimer();
   void btnStopClick();
+
+  static ReportWording reportWording();
 
   void FormCreate();
   void fitFrame();

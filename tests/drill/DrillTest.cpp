@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "support/EnglishReport.h"
 #include "support/FakeClock.h"
 #include "support/FakeDrillWindow.h"
 #include "support/Readings.h"
+#include "support/TestName.h"
 
 namespace stavello {
 namespace {
@@ -19,6 +23,7 @@ using testing::FakeClock;
 using testing::FakeDrillWindow;
 using testing::ReadingForLha4;
 using testing::ReadingForLhe3;
+using testing::ReadingForRhb4;
 
 class DrillTest : public ::testing::Test {
  protected:
@@ -36,7 +41,7 @@ class DrillTest : public ::testing::Test {
 
   FakeClock clock{{ReadingForLhe3}};
   FakeDrillWindow window;
-  Drill drill{window, clock, ":"};
+  Drill drill{window, clock, NoteNaming::English, testing::englishReport()};
 };
 
 TEST_F(DrillTest, StartShowsTheProgressStageThenTheNoteThenRunsTheTimerAndFocusesTheBox) {
@@ -134,6 +139,46 @@ TEST_P(WrongAnswer, TurnsTheBoxRedAndLeavesTheNoteInPlace) {
 // must not turn it into anything else.
 INSTANTIATE_TEST_SUITE_P(Keys, WrongAnswer,
                          ::testing::Values('d', 'F', '5', ' ', '\b', static_cast<char>(0xC5)));
+
+struct NamingCase {
+  const char* what;
+  NoteNaming naming;
+  std::uint32_t reading;  // draws the note asked for
+  char typed;
+  bool right;
+};
+
+void PrintTo(const NamingCase& c, std::ostream* out) {
+  *out << c.what;
+}
+
+class AnswerByNaming : public ::testing::TestWithParam<NamingCase> {};
+
+TEST_P(AnswerByNaming, IsJudgedByTheLetterTheStudentsNamingGivesTheNote) {
+  const NamingCase& c = GetParam();
+  FakeClock clock{{c.reading}};
+  FakeDrillWindow window;
+  Drill drill{window, clock, c.naming, testing::englishReport()};
+  drill.start();
+
+  drill.key(c.typed);
+
+  EXPECT_EQ(drill.tally().correct, c.right ? 1 : 0);
+  EXPECT_EQ(window.feedback, c.right ? Green : Red);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AnswerByNaming,
+    ::testing::Values(
+        NamingCase{"English B is b", NoteNaming::English, ReadingForRhb4, 'b', true},
+        NamingCase{"English B is B", NoteNaming::English, ReadingForRhb4, 'B', true},
+        NamingCase{"English B is not h", NoteNaming::English, ReadingForRhb4, 'h', false},
+        NamingCase{"German B is h", NoteNaming::German, ReadingForRhb4, 'h', true},
+        NamingCase{"German B is H", NoteNaming::German, ReadingForRhb4, 'H', true},
+        NamingCase{"German B is not b", NoteNaming::German, ReadingForRhb4, 'b', false},
+        NamingCase{"German E is e", NoteNaming::German, ReadingForLhe3, 'e', true},
+        NamingCase{"German E is not h", NoteNaming::German, ReadingForLhe3, 'h', false}),
+    [](const auto& info) { return testing::testName(info.param.what); });
 
 TEST_F(DrillTest, CorrectAnswersAddUpTheirSecondsLeftAndTheirCount) {
   startAtLevel(5);  // every note starts at 5 seconds

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/EnglishReport.h"
 #include "support/TestName.h"
 
 namespace stavello {
@@ -66,7 +67,7 @@ class Report : public ::testing::TestWithParam<ReportCase> {};
 
 TEST_P(Report, IsTheFiveLabelledLinesInOrder) {
   const ReportCase& c = GetParam();
-  EXPECT_EQ(StatisticsLines(c.level, c.elapsed, c.tally, ":"), c.lines);
+  EXPECT_EQ(StatisticsLines(c.level, c.elapsed, c.tally, testing::englishReport()), c.lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(

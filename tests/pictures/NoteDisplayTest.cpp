@@ -13,6 +13,7 @@
 
 #include "Drill.h"
 #include "NoteDraw.h"
+#include "support/EnglishReport.h"
 #include "support/FakeClock.h"
 #include "support/FakeDrillWindow.h"
 #include "support/FakePictureSlots.h"
@@ -161,7 +162,7 @@ class DrillOnRealPictures final : public testing::FakeDrillWindow {
 TEST_F(NoteDisplayTest, ARejectedCandidateOfTheOtherHandLeavesTheRightStaffInTheEnd) {
   DrillOnRealPictures window(display);
   FakeClock clock({testing::ReadingForLhg4, testing::ReadingForLhg4, testing::ReadingForRhc4});
-  Drill drill(window, clock, ":");
+  Drill drill(window, clock, NoteNaming::English, testing::englishReport());
 
   drill.start();
 

@@ -130,6 +130,9 @@ TEST_P(DamagedData, RaisesAJpegErrorWithTheDecodersCode) {
     FAIL() << "damaged data decoded without an error";
   } catch (const PictureError& error) {
     EXPECT_EQ(error.what(), JpegErrorMessage(GetParam().messageCode));
+    // The window words the report in the student's language from these.
+    EXPECT_EQ(error.cause(), PictureError::Cause::Undecodable);
+    EXPECT_EQ(error.messageCode(), GetParam().messageCode);
   }
   // The process goes on, and the decoder still works.
   EXPECT_EQ(DecodeJpeg(entryBytes("RHC5")).width, 29);

@@ -13,5 +13,6 @@ inline constexpr std::uint32_t ReadingForLha4 = 0;   // A4 on the bass staff: no
 inline constexpr std::uint32_t ReadingForLhe3 = 2;   // E3 on the bass staff
 inline constexpr std::uint32_t ReadingForLhg4 = 12;  // G4 on the bass staff: no picture
 inline constexpr std::uint32_t ReadingForRhc4 = 16;  // middle C on the treble staff
+inline constexpr std::uint32_t ReadingForRhb4 = 22;  // B4, on the treble staff's middle line
 
 }  // namespace stavello::testing

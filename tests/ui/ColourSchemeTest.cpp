@@ -272,7 +272,7 @@ QImage ColourSchemeTest::drillWindowIn(const QPalette& palette, Moment moment) {
   FArea = std::make_unique<QMdiArea>();
   FArea->resize(800, 600);
   FArea->show();
-  FForm = new TfrmLearnYourNotes(FClock);
+  FForm = new TfrmLearnYourNotes(FClock, NoteNaming::English);
   FArea->addSubWindow(FForm);
   FForm->show();
 
@@ -420,7 +420,7 @@ void ColourSchemeTest::frameTextsStandOutFromWhatTheyAreDrawnOn() {
   if (!whileOpen) {
     QApplication::setPalette(palette);
   }
-  FFrame = std::make_unique<TfrmMain>(FClock);
+  FFrame = std::make_unique<TfrmMain>(FClock, NoteNaming::English);
   FFrame->show();
   QVERIFY(testing::activate(*FFrame));
   for (int opened = 0; opened < 2; ++opened) {

@@ -4,6 +4,7 @@
 #include "ErrorReport.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -13,6 +14,7 @@
 #include <stdexcept>
 
 #include "PictureError.h"
+#include "Translations.h"
 
 namespace stavello {
 namespace {
@@ -46,6 +48,8 @@ class ErrorReportTest : public QObject {
   void anEscapingErrorIsShownAndTheHandlerStops_data();
   void anEscapingErrorIsShownAndTheHandlerStops();
   void aFailureWhileAReportIsUpIsLoggedNotStacked();
+  void theReportIsInTheStudentsLanguage_data();
+  void theReportIsInTheStudentsLanguage();
 
  private:
   // Answers the next report box once it is up, noting what it said.
@@ -78,7 +82,7 @@ void ErrorReportTest::anEscapingErrorIsShownAndTheHandlerStops_data() {
   QTest::addColumn<std::function<void()>>("failure");
   QTest::addColumn<QString>("shown");
   QTest::newRow("a damaged picture")
-      << std::function<void()>([] { throw PictureError("JPEG error #53"); }) << "JPEG error #53";
+      << std::function<void()>([] { throw PictureError::undecodable(53); }) << "JPEG error #53";
   QTest::newRow("no memory") << std::function<void()>([] { throw std::bad_alloc(); })
                              << "Out of memory.";
   QTest::newRow("something else") << std::function<void()>([] { throw 42; })
@@ -111,7 +115,7 @@ void ErrorReportTest::aFailureWhileAReportIsUpIsLoggedNotStacked() {
   QWidget window;
   window.show();
   const auto fail = [&window] {
-    RunReportingErrors(&window, [] { throw PictureError("JPEG error #120"); });
+    RunReportingErrors(&window, [] { throw PictureError::undecodable(120); });
   };
   // A timer firing while the first report is up fails again, as a damaged picture would on
   // every tick.
@@ -130,6 +134,36 @@ void ErrorReportTest::aFailureWhileAReportIsUpIsLoggedNotStacked() {
   answerNextReport();
   fail();
   QCOMPARE(FReports.size(), 2);
+}
+
+void ErrorReportTest::theReportIsInTheStudentsLanguage_data() {
+  QTest::addColumn<std::function<void()>>("failure");
+  QTest::addColumn<QString>("shown");
+  // The decoder's number stays as it is; the words around it are German.
+  QTest::newRow("a damaged picture")
+      << std::function<void()>([] { throw PictureError::undecodable(53); })
+      << "JPEG-Fehler Nr. 53";
+  QTest::newRow("a missing picture")
+      << std::function<void()>([] { throw PictureError::noSuchPicture("rhstaff"); })
+      << "Es gibt kein Bild namens rhstaff";
+  QTest::newRow("no memory") << std::function<void()>([] { throw std::bad_alloc(); })
+                             << "Nicht genügend Arbeitsspeicher.";
+  QTest::newRow("something else") << std::function<void()>([] { throw 42; })
+                                  << "Ein unerwarteter Fehler ist aufgetreten.";
+}
+
+void ErrorReportTest::theReportIsInTheStudentsLanguage() {
+  QFETCH(std::function<void()>, failure);
+  QFETCH(QString, shown);
+  FReports.clear();
+  const Translations german(QLocale(QLocale::German, QLocale::Germany));
+  QWidget window;
+  window.show();
+
+  answerNextReport();
+  RunReportingErrors(&window, failure);
+
+  QCOMPARE(FReports, QStringList{shown});
 }
 
 }  // namespace stavello

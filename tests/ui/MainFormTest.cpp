@@ -70,7 +70,7 @@ class MainFormTest : public QObject {
 };
 
 void MainFormTest::init() {
-  FFrame = std::make_unique<TfrmMain>(FClock);
+  FFrame = std::make_unique<TfrmMain>(FClock, NoteNaming::English);
   FFrame->show();
 }
 

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QFont>
 #include <QGroupBox>
+#include <QInputMethodQueryEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -66,7 +68,7 @@ class FailingClock final : public Clock {
  private:
   void failIf(Failing reading) const {
     if (failing == reading) {
-      throw PictureError("JPEG error #53");
+      throw PictureError::undecodable(53);
     }
   }
 };
@@ -93,6 +95,9 @@ class NotesFormTest : public QObject {
   void keysWithoutTextAreNotAnswers();
   void keysThatTypeAreAnswersAndOthersAreNot_data();
   void keysThatTypeAreAnswersAndOthersAreNot();
+  void aLetterOfAnotherScriptAnswersWithItsKeysLatinLetter_data();
+  void aLetterOfAnotherScriptAnswersWithItsKeysLatinLetter();
+  void theAnswerBoxTakesKeysNotAnInputMethod();
   void mnemonicsPressTheirButtonsAndAreNoAnswers_data();
   void mnemonicsPressTheirButtonsAndAreNoAnswers();
   void stopShowsTheReportAndLeavesTheLastNote();
@@ -126,7 +131,7 @@ void NotesFormTest::cleanup() {
 }
 
 TfrmLearnYourNotes* NotesFormTest::openWindow(const Clock& clock) {
-  auto* form = new TfrmLearnYourNotes(clock);
+  auto* form = new TfrmLearnYourNotes(clock, NoteNaming::English);
   FArea->addSubWindow(form);
   form->show();
   return form;
@@ -426,6 +431,55 @@ void NotesFormTest::keysThatTypeAreAnswersAndOthersAreNot() {
                                             : QColor(255, 0, 0);
   QCOMPARE(feedbackOf(*FForm), flash);
   QCOMPARE(answer->text(), box);
+}
+
+void NotesFormTest::aLetterOfAnotherScriptAnswersWithItsKeysLatinLetter_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<quint32>("scanCode");    // the key's place, as X11 and Wayland give it
+  QTest::addColumn<quint32>("virtualKey");  // the key's name, as Windows gives it
+  QTest::addColumn<bool>("right");          // the note is an E
+
+  const auto row = [](const char* name, QStringView text, quint32 scanCode, quint32 virtualKey,
+                      bool right) {
+    QTest::newRow(name) << text.toString() << scanCode << virtualKey << right;
+  };
+  row("Russian у on the E key", u"у", 26, 'E', true);
+  row("Russian У on the E key", u"У", 26, 'E', true);
+  row("Greek ε on the E key", u"ε", 26, 'E', true);
+  row("Japanese kana い on the E key", u"い", 26, 'E', true);
+  row("Russian с on the C key", u"с", 54, 'C', false);
+  row("Russian ж on the semicolon key", u"ж", 47, 0xBA, false);
+  // Latin letters answer as they are typed, whichever key types them.
+  row("Czech ě on the 2 key", u"ě", 11, '2', false);
+  row("é on the E key", u"é", 26, 'E', false);
+  row("e on the E key", u"e", 26, 'E', true);
+}
+
+void NotesFormTest::aLetterOfAnotherScriptAnswersWithItsKeysLatinLetter() {
+  QFETCH(QString, text);
+  QFETCH(quint32, scanCode);
+  QFETCH(quint32, virtualKey);
+  QFETCH(bool, right);
+  startDrill(5);
+  QLineEdit* box = control<QLineEdit>(*FForm, "edtNote");
+  const auto key = static_cast<Qt::Key>(text.toUpper().toUcs4().front());
+
+  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent event(type, key, Qt::NoModifier, scanCode, virtualKey, 0, text);
+    QApplication::sendEvent(box, &event);
+  }
+
+  QCOMPARE(feedbackOf(*FForm), right ? QColor(0, 255, 0) : QColor(255, 0, 0));
+  QCOMPARE(NotesFormProbe::drill(*FForm).tally().correct, right ? 1 : 0);
+  QCOMPARE(box->text(), text);  // the box shows what was typed
+}
+
+void NotesFormTest::theAnswerBoxTakesKeysNotAnInputMethod() {
+  // An input method asks the focused widget this before it takes any key, and leaves the keys
+  // of one that says no to reach it at once.
+  QInputMethodQueryEvent query(Qt::ImEnabled);
+  QApplication::sendEvent(control<QLineEdit>(*FForm, "edtNote"), &query);
+  QVERIFY(!query.value(Qt::ImEnabled).toBool());
 }
 
 void NotesFormTest::mnemonicsPressTheirButtonsAndAreNoAnswers_data() {

@@ -1,0 +1,132 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>ErrorReport</name>
+    <message>
+        <source>There is no picture named %1</source>
+        <extracomment>The error report when a picture built into the program is missing; %1 is the picture&apos;s name, such as &quot;rhstaff&quot;. Shown in a message box.</extracomment>
+        <translation>Não há nenhuma imagem chamada %1</translation>
+    </message>
+    <message>
+        <source>JPEG error #%1</source>
+        <extracomment>The error report when a picture built into the program does not decode; %1 is the JPEG library&apos;s error number. Shown in a message box.</extracomment>
+        <translation>Erro JPEG nº %1</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <extracomment>The error report when the computer runs out of memory. Shown in a message box.</extracomment>
+        <translation>Memória insuficiente.</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <extracomment>The error report for a failure of no known kind. Shown in a message box.</extracomment>
+        <translation>Ocorreu um erro inesperado.</translation>
+    </message>
+</context>
+<context>
+    <name>stavello::TfrmLearnYourNotes</name>
+    <message>
+        <source>Difficulty Level: </source>
+        <comment>statistics line</comment>
+        <extracomment>The first line of a finished drill&apos;s statistics, followed by the level, 1 to 10. Keep what follows the colon, a space in English, as the language puts it.</extracomment>
+        <translation>Nível de dificuldade: </translation>
+    </message>
+    <message>
+        <source>Time: </source>
+        <comment>statistics line</comment>
+        <extracomment>A line of a finished drill&apos;s statistics, followed by the time the drill took, such as 00:12:34.</extracomment>
+        <translation>Tempo: </translation>
+    </message>
+    <message>
+        <source>Notes Shown: </source>
+        <comment>statistics line</comment>
+        <extracomment>A line of a finished drill&apos;s statistics, followed by how many notes the student answered or let run out.</extracomment>
+        <translation>Notas mostradas: </translation>
+    </message>
+    <message>
+        <source>Correctly Identified: </source>
+        <comment>statistics line</comment>
+        <extracomment>A line of a finished drill&apos;s statistics, followed by how many notes the student named correctly.</extracomment>
+        <translation>Respostas certas: </translation>
+    </message>
+    <message>
+        <source>Total Score: </source>
+        <comment>statistics line</comment>
+        <extracomment>The last line of a finished drill&apos;s statistics, followed by the score.</extracomment>
+        <translation>Pontuação total: </translation>
+    </message>
+    <message>
+        <source>Learn Your Notes</source>
+        <extracomment>The title of a drill window, in its title bar beside the window&apos;s three buttons: about 170 pixels, some 25 characters at most.</extracomment>
+        <translation>Aprenda as notas</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <comment>accessible name</comment>
+        <extracomment>What a screen reader calls the picture of the staff, with its clef.</extracomment>
+        <translation>Pauta</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <comment>accessible name</comment>
+        <extracomment>What a screen reader calls the picture of the note on the staff; it never says which note.</extracomment>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Difficulty Level:</source>
+        <comment>caption</comment>
+        <extracomment>The caption over the bar that sets the difficulty level, in a box 273 pixels wide.</extracomment>
+        <translation>Nível de dificuldade:</translation>
+    </message>
+    <message>
+        <source>&amp;Start!</source>
+        <extracomment>The button that starts a drill: 75 pixels wide, some ten characters at most. &amp; marks the letter that presses it with Alt.</extracomment>
+        <translation>&amp;Começar!</translation>
+    </message>
+    <message>
+        <source>Countdown:</source>
+        <extracomment>The caption of the box that counts down the seconds left for the note: 73 pixels wide, some ten characters at most.</extracomment>
+        <translation>Tempo:</translation>
+    </message>
+    <message>
+        <source>NOTE:</source>
+        <extracomment>The caption of the box the student types the note&apos;s letter into: 113 pixels wide.</extracomment>
+        <translation>NOTA:</translation>
+    </message>
+    <message>
+        <source>Total Score:</source>
+        <comment>caption</comment>
+        <extracomment>The caption of the box that shows the drill&apos;s score: 73 pixels wide, some ten characters at most.</extracomment>
+        <translation>Pontos:</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <extracomment>The button that ends a drill and shows its statistics: 75 pixels wide, some ten characters at most. &amp; marks the letter that presses it with Alt.</extracomment>
+        <translation>&amp;Parar</translation>
+    </message>
+    <message>
+        <source>Statistics:</source>
+        <extracomment>The caption over a finished drill&apos;s statistics, in a box 273 pixels wide.</extracomment>
+        <translation>Estatísticas:</translation>
+    </message>
+</context>
+<context>
+    <name>stavello::TfrmMain</name>
+    <message>
+        <source>Notes</source>
+        <extracomment>The toolbar button that opens a new drill window: 70 pixels wide, under a picture of a note. One short word.</extracomment>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>The program&apos;s only menu. &amp; marks the letter that opens it with Alt.</extracomment>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <extracomment>The File menu&apos;s item that ends the program. &amp; marks the letter that chooses it.</extracomment>
+        <translation>&amp;Sair</translation>
+    </message>
+</context>
+</TS>

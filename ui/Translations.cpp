@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 The Stavello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QStringList>
+#include <QTranslator>
+
+namespace stavello {
+
+namespace {
+
+// Where the program carries its translations, and on Windows, where no Qt is installed, Qt's.
+const QString BuiltIn = QStringLiteral(":/translations");
+
+}  // namespace
+
+Translations::Translations(const QLocale& desktop)
+    : FProgram(std::make_unique<QTranslator>()), FToolkit(std::make_unique<QTranslator>()) {
+  // English has a catalogue of its own, empty, so that a desktop that prefers English to a
+  // language Stavello also speaks gets English.
+  if (FProgram->load(desktop, QStringLiteral("stavello"), QStringLiteral("_"), BuiltIn)) {
+    QCoreApplication::installTranslator(FProgram.get());
+  }
+  // Qt's texts, such as the answer box's context menu and a drill window's system menu, follow
+  // the desktop's language even where Stavello's cannot.
+  const QString qt = QStringLiteral("qtbase");
+  if (FToolkit->load(desktop, qt, QStringLiteral("_"), BuiltIn) ||
+      FToolkit->load(desktop, qt, QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(FToolkit.get());
+  }
+}
+
+Translations::~Translations() {
+  QCoreApplication::removeTranslator(FToolkit.get());
+  QCoreApplication::removeTranslator(FProgram.get());
+}
+
+std::string FirstLanguage(const QLocale& desktop) {
+  const QStringList languages = desktop.uiLanguages();
+  if (languages.isEmpty()) {
+    return {};
+  }
+  const QLocale first(languages.first());
+  return QLocale::languageToCode(first.language()).toStdString();
+}
+
+}  // namespace stavello
