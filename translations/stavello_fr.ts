@@ -11,7 +11,7 @@
     <message>
         <source>JPEG error #%1</source>
         <extracomment>The error report when a picture built into the program does not decode; %1 is the JPEG library&apos;s error number. Shown in a message box.</extracomment>
-        <translation>Erreur JPEG n°&#xa0;%1</translation>
+        <translation>Erreur JPEG nº&#xa0;%1</translation>
     </message>
     <message>
         <source>Out of memory.</source>
