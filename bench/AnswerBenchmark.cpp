@@ -82,14 +82,3 @@ void RightAnswerToNextNotePainted(benchmark::State& state) {
 BENCHMARK(RightAnswerToNextNotePainted);
 
 }  // namespace
-
-int main(int argc, char* argv[]) {
-  benchmark::Initialize(&argc, argv);
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
-  QApplication application(argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

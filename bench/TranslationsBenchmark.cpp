@@ -5,7 +5,6 @@
 // and making a drill window whose texts are looked up in them. Runs offscreen.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QLocale>
 #include <QString>
 
@@ -48,14 +47,3 @@ void NewDrillWindow(benchmark::State& state) {
 BENCHMARK(NewDrillWindow)->Arg(-1)->Arg(2);
 
 }  // namespace
-
-int main(int argc, char* argv[]) {
-  benchmark::Initialize(&argc, argv);
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
-  QApplication application(argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

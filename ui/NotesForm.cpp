@@ -114,7 +114,7 @@ bool isWindowCommand(const QEvent& event) {
 }
 
 // What an event types into the answer box: the text of a key press, or the text an input method
-// commits once a dead key or a compose sequence is complete. Some keys that carry text type
+// commits, where one sends text to a box that refuses input methods. Some keys that carry text type
 // nothing: Tab moves the focus on, Delete removes what follows the cursor (X11 still gives it
 // the DEL character), and a window command is no typing. A letter key of a layout for another
 // script, such as the Russian one, answers with the Latin letter it carries.
@@ -132,9 +132,10 @@ QString typedText(const QEvent& event) {
 }
 
 // Each key is an answer at once. An input method, which Chinese and Japanese desktops keep on,
-// would hold the letters back to make words of them, so the answer box tells any that asks that
-// it takes none; the keys then reach it as the keyboard layout types them. A line edit answers
-// that it does whatever its attribute for input methods says, so the window answers for it.
+// would hold the letters back to make words of them, and a compose method would hold a dead key
+// back for the letter after it; so the answer box tells any that asks that it takes none, and
+// the keys reach it as the keyboard layout types them. A line edit says it takes input methods
+// whatever its attribute for them says, so the window answers for it.
 bool refusesInputMethod(QEvent& event) {
   if (event.type() != QEvent::InputMethodQuery) {
     return false;
