@@ -5,12 +5,12 @@
 
 #include <QFont>
 #include <QFontDatabase>
-#include <QFontInfo>
+#include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 #include <QString>
 #include <QStringList>
-
-#include <algorithm>
 
 namespace stavello {
 
@@ -32,19 +32,36 @@ bool isMonospaced(const QFont& font) {
   return true;
 }
 
-// Whether the font has a bold face of its own. A Chinese and Japanese fallback font, which
-// fontconfig gives as "monospace" on such desktops, has one weight only, and draws the numbers
-// thin.
-bool hasBoldFace(const QFont& font) {
-  const QString family = QFontInfo(font).family();
-  const QStringList styles = QFontDatabase::styles(family);
-  return std::any_of(styles.begin(), styles.end(), [&family](const QString& style) {
-    return QFontDatabase::weight(family, style) >= QFont::Bold;
-  });
+// How much of the digits the font covers, drawn black on white.
+int inkOfDigits(const QFont& font) {
+  const QString digits = QStringLiteral("0123456789");
+  QImage image(QFontMetrics(font).size(0, digits), QImage::Format_Grayscale8);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.drawText(image.rect(), Qt::AlignCenter, digits);
+  painter.end();
+  qint64 ink = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    const uchar* row = image.constScanLine(y);
+    for (int x = 0; x < image.width(); ++x) {
+      ink += 255 - row[x];
+    }
+  }
+  return static_cast<int>(ink / 255);
+}
+
+// Whether the font draws bold, judged again from what it draws: a Chinese and Japanese fallback
+// font, which fontconfig gives as "monospace" on such desktops, has one weight, which Qt 6.4
+// draws as thin when asked for bold, and Qt 6.8 thickens.
+bool drawsBold(const QFont& font) {
+  QFont regular = font;
+  regular.setBold(false);
+  return inkOfDigits(font) >= inkOfDigits(regular) * 6 / 5;
 }
 
 bool suitsNumbers(const QFont& font) {
-  return isMonospaced(font) && hasBoldFace(font);
+  return isMonospaced(font) && drawsBold(font);
 }
 
 }  // namespace
@@ -62,8 +79,8 @@ QFont LargeFont() {
   if (suitsNumbers(font)) {
     return font;
   }
-  // The desktop's fixed-pitch font is not, or has no bold face: take the first installed family
-  // that really is fixed-pitch and has one, in the database's order, so that the choice is the
+  // The desktop's fixed-pitch font is not, or draws no bold: take the first installed family
+  // that really is fixed-pitch and draws bold, in the database's order, so that the choice is the
   // same at every start.
   for (const QString& family : QFontDatabase::families()) {
     if (!QFontDatabase::isFixedPitch(family)) {

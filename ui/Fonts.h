@@ -11,7 +11,7 @@ namespace stavello {
 QFont WindowFont();
 
 // The drill's numbers: the system's fixed-pitch font, bold, at 19 pixels, or where that font
-// is not really fixed-pitch or has no bold face, the first installed one that has both.
+// is not really fixed-pitch or does not draw bold, the first installed one that does both.
 QFont LargeFont();
 
 }  // namespace stavello
