@@ -128,5 +128,50 @@
         <extracomment>The File menu&apos;s item that ends the program. &amp; marks the letter that chooses it.</extracomment>
         <translation>&amp;Salir</translation>
     </message>
+    <message>
+        <source>About Stavello</source>
+        <extracomment>The title of the About box.</extracomment>
+        <translation>Acerca de Stavello</translation>
+    </message>
+    <message>
+        <source>Open a new drill window (%1)</source>
+        <extracomment>The tooltip of the toolbar button that opens a drill window; %1 is its key, as Ctrl+N.</extracomment>
+        <translation>Abrir una nueva ventana de ejercicio (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>The menu after File, with the About boxes. &amp; marks the letter that opens it with Alt.</extracomment>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;About Stavello</source>
+        <extracomment>The Help menu&apos;s item that shows what Stavello is, its version and its licence.</extracomment>
+        <translation>&amp;Acerca de Stavello</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <extracomment>The Help menu&apos;s item that shows Qt&apos;s own About box.</extracomment>
+        <translation>Acerca de &amp;Qt</translation>
+    </message>
+    <message>
+        <source>Learn to read notes on the treble and bass staff</source>
+        <extracomment>The program&apos;s one-line description, under its name and version in the About box.</extracomment>
+        <translation>Aprende a leer notas en clave de sol y en clave de fa</translation>
+    </message>
+    <message>
+        <source>Stavello is free software: you may share it and change it under the terms of the GNU General Public License, version 3 or any later version (%1). It comes with no warranty.</source>
+        <extracomment>The About box&apos;s licence paragraph; %1 is the licence&apos;s short name, GPL-3.0-or-later.</extracomment>
+        <translation>Stavello es software libre: puedes compartirlo y modificarlo según los términos de la Licencia Pública General de GNU, versión 3 o cualquier versión posterior (%1). Se ofrece sin ninguna garantía.</translation>
+    </message>
+    <message>
+        <source>Its source code is at %1, and the licence&apos;s text at %2.</source>
+        <extracomment>The About box&apos;s paragraph on where to find things; %1 is the address of the sources, %2 that of the licence&apos;s text.</extracomment>
+        <translation>Su código fuente está en %1, y el texto de la licencia, en %2.</translation>
+    </message>
+    <message>
+        <source>It includes Qt and the other libraries named, with their licences, in %1.</source>
+        <extracomment>The About box&apos;s paragraph on the libraries built into the Windows program; %1 is the path of the file that lists them.</extracomment>
+        <translation>Incluye Qt y las demás bibliotecas que se indican, con sus licencias, en %1.</translation>
+    </message>
 </context>
 </TS>

@@ -128,5 +128,50 @@
         <extracomment>The File menu&apos;s item that ends the program. &amp; marks the letter that chooses it.</extracomment>
         <translation>退出(&amp;X)</translation>
     </message>
+    <message>
+        <source>About Stavello</source>
+        <extracomment>The title of the About box.</extracomment>
+        <translation>关于 Stavello</translation>
+    </message>
+    <message>
+        <source>Open a new drill window (%1)</source>
+        <extracomment>The tooltip of the toolbar button that opens a drill window; %1 is its key, as Ctrl+N.</extracomment>
+        <translation>打开新的练习窗口 (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>The menu after File, with the About boxes. &amp; marks the letter that opens it with Alt.</extracomment>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;About Stavello</source>
+        <extracomment>The Help menu&apos;s item that shows what Stavello is, its version and its licence.</extracomment>
+        <translation>关于 Stavello(&amp;A)</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <extracomment>The Help menu&apos;s item that shows Qt&apos;s own About box.</extracomment>
+        <translation>关于 &amp;Qt</translation>
+    </message>
+    <message>
+        <source>Learn to read notes on the treble and bass staff</source>
+        <extracomment>The program&apos;s one-line description, under its name and version in the About box.</extracomment>
+        <translation>学习识读高音谱表和低音谱表上的音符</translation>
+    </message>
+    <message>
+        <source>Stavello is free software: you may share it and change it under the terms of the GNU General Public License, version 3 or any later version (%1). It comes with no warranty.</source>
+        <extracomment>The About box&apos;s licence paragraph; %1 is the licence&apos;s short name, GPL-3.0-or-later.</extracomment>
+        <translation>Stavello 是自由软件：您可以依据 GNU 通用公共许可证第 3 版或任何更新版本（%1）的条款分享和修改它。本软件不提供任何担保。</translation>
+    </message>
+    <message>
+        <source>Its source code is at %1, and the licence&apos;s text at %2.</source>
+        <extracomment>The About box&apos;s paragraph on where to find things; %1 is the address of the sources, %2 that of the licence&apos;s text.</extracomment>
+        <translation>源代码位于 %1，许可证全文位于 %2。</translation>
+    </message>
+    <message>
+        <source>It includes Qt and the other libraries named, with their licences, in %1.</source>
+        <extracomment>The About box&apos;s paragraph on the libraries built into the Windows program; %1 is the path of the file that lists them.</extracomment>
+        <translation>本程序包含 Qt 以及 %1 中列出的其他库及其许可证。</translation>
+    </message>
 </context>
 </TS>

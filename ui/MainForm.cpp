@@ -5,11 +5,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFrame>
 #include <QIcon>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QShortcut>
+#include <QStringList>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -37,6 +42,7 @@ QIcon programIcon() {
 TfrmMain::TfrmMain(const Clock& clock, NoteNaming naming) : FClock(clock), FNaming(naming) {
   createControls();
   createMenu();
+  createKeys();
   connectHandlers();
 }
 
@@ -49,6 +55,15 @@ void TfrmMain::btnNotesClick() {
 
 void TfrmMain::mnuFileExitClick() {
   QApplication::quit();
+}
+
+void TfrmMain::mnuHelpAboutClick() {
+  //: The title of the About box.
+  QMessageBox::about(this, tr("About Stavello"), aboutText());
+}
+
+void TfrmMain::mnuHelpAboutQtClick() {
+  QApplication::aboutQt();
 }
 
 void TfrmMain::createControls() {
@@ -76,6 +91,10 @@ void TfrmMain::createControls() {
   //: The toolbar button that opens a new drill window: 70 pixels wide, under a picture of a
   //: note. One short word.
   btnNotes->setText(tr("Notes"));
+  //: The tooltip of the toolbar button that opens a drill window; %1 is its key, as Ctrl+N.
+  btnNotes->setToolTip(
+      tr("Open a new drill window (%1)")
+          .arg(QKeySequence(QKeySequence::New).toString(QKeySequence::NativeText)));
   btnNotes->setIcon(QIcon(QStringLiteral(":/images/notes.png")));
   btnNotes->setIconSize({64, 64});
   btnNotes->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -98,12 +117,80 @@ void TfrmMain::createMenu() {
   //: The File menu's item that ends the program. & marks the letter that chooses it.
   mnuFileExit = mnuFile->addAction(tr("E&xit"));
   mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
+  //: The menu after File, with the About boxes. & marks the letter that opens it with Alt.
+  mnuHelp = menuBar()->addMenu(tr("&Help"));
+  mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+  //: The Help menu's item that shows what Stavello is, its version and its licence.
+  mnuHelpAbout = mnuHelp->addAction(tr("&About Stavello"));
+  mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
+  //: The Help menu's item that shows Qt's own About box.
+  mnuHelpAboutQt = mnuHelp->addAction(tr("About &Qt"));
+  mnuHelpAboutQt->setObjectName(QStringLiteral("mnuHelpAboutQt"));
+}
+
+void TfrmMain::createKeys() {
+  // A new document's key opens a drill from anywhere in the frame, a drill window's answer box
+  // included: the "Notes" button is out of Tab's reach once a drill has the focus.
+  auto* newDrill = new QShortcut(QKeySequence::New, this);
+  connect(newDrill, &QShortcut::activated, this, ReportingHandler(this, &TfrmMain::btnNotesClick));
+  // The next and the previous document window, as Windows' programs have them, step through
+  // every drill in the order the drills were opened. Left to itself, the frame's area would take
+  // Ctrl+Tab back to the drill used last, so that a third one could not be reached.
+  auto* nextDrill = new QShortcut(this);
+  nextDrill->setKeys({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_F6)});
+  connect(nextDrill, &QShortcut::activated, FClientArea, &QMdiArea::activateNextSubWindow);
+  auto* previousDrill = new QShortcut(this);
+  previousDrill->setKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6)});
+  connect(previousDrill, &QShortcut::activated, FClientArea, &QMdiArea::activatePreviousSubWindow);
 }
 
 void TfrmMain::connectHandlers() {
   connect(btnNotes, &QToolButton::clicked, this, ReportingHandler(this, &TfrmMain::btnNotesClick));
   connect(mnuFileExit, &QAction::triggered, this,
           ReportingHandler(this, &TfrmMain::mnuFileExitClick));
+  connect(mnuHelpAbout, &QAction::triggered, this,
+          ReportingHandler(this, &TfrmMain::mnuHelpAboutClick));
+  connect(mnuHelpAboutQt, &QAction::triggered, this,
+          ReportingHandler(this, &TfrmMain::mnuHelpAboutQtClick));
+}
+
+QString TfrmMain::aboutText() const {
+  const QString version = QStringLiteral(STAVELLO_VERSION);
+  const QString homepage = QStringLiteral(STAVELLO_HOMEPAGE);
+  const QString licence = QStringLiteral("https://www.gnu.org/licenses/gpl-3.0.html");
+  const auto link = [](const QString& address) {
+    return QStringLiteral("<a href=\"%1\">%1</a>").arg(address);
+  };
+  QStringList paragraphs{
+      //: The program's one-line description, under its name and version in the About box.
+      tr("Learn to read notes on the treble and bass staff"),
+      // REUSE-IgnoreStart
+      QStringLiteral("\u00A9 2026 The Stavello developers"),
+      // REUSE-IgnoreEnd
+      //: The About box's licence paragraph; %1 is the licence's short name, GPL-3.0-or-later.
+      tr("Stavello is free software: you may share it and change it under the terms of the GNU "
+         "General Public License, version 3 or any later version (%1). It comes with no "
+         "warranty.")
+          .arg(QStringLiteral("GPL-3.0-or-later")),
+      //: The About box's paragraph on where to find things; %1 is the address of the sources,
+      //: %2 that of the licence's text.
+      tr("Its source code is at %1, and the licence's text at %2.")
+          .arg(link(homepage), link(licence)),
+  };
+#ifdef Q_OS_WIN
+  // The program carries Qt and the libraries Qt bundles, linked in, under their own licences.
+  const QString notices =
+      QDir::toNativeSeparators(QDir(QCoreApplication::applicationDirPath())
+                                   .filePath(QStringLiteral("THIRD-PARTY-NOTICES.txt")));
+  //: The About box's paragraph on the libraries built into the Windows program; %1 is the
+  //: path of the file that lists them.
+  paragraphs.append(tr("It includes Qt and the other libraries named, with their licences, in "
+                       "%1.")
+                        .arg(notices));
+#endif
+  return QStringLiteral("<h3>Stavello %1</h3><p>").arg(version) +
+         paragraphs.join(QStringLiteral("</p><p>")) + QStringLiteral("</p>");
 }
 
 }  // namespace stavello

@@ -29,10 +29,14 @@ class TfrmMain final : public QMainWindow {
  private:
   void btnNotesClick();
   void mnuFileExitClick();
+  void mnuHelpAboutClick();
+  void mnuHelpAboutQtClick();
 
   void createControls();
   void createMenu();
+  void createKeys();
   void connectHandlers();
+  QString aboutText() const;
 
   const Clock& FClock;
   NoteNaming FNaming;
@@ -41,6 +45,9 @@ class TfrmMain final : public QMainWindow {
   QMdiArea* FClientArea = nullptr;
   QMenu* mnuFile = nullptr;
   QAction* mnuFileExit = nullptr;
+  QMenu* mnuHelp = nullptr;
+  QAction* mnuHelpAbout = nullptr;
+  QAction* mnuHelpAboutQt = nullptr;
 };
 
 }  // namespace stavello

@@ -24,6 +24,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <initializer_list>
 #include <utility>
 
 #include "DifficultyLevel.h"
@@ -114,8 +115,8 @@ bool isWindowCommand(const QEvent& event) {
 }
 
 // What an event types into the answer box: the text of a key press, or the text an input method
-// commits, where one sends text to a box that refuses input methods. Some keys that carry text type
-// nothing: Tab moves the focus on, Delete removes what follows the cursor (X11 still gives it
+// commits, where one sends text to a box that refuses input methods. Some keys that carry text
+// type nothing: Tab moves the focus on, Delete removes what follows the cursor (X11 still gives it
 // the DEL character), and a window command is no typing. A letter key of a layout for another
 // script, such as the Russian one, answers with the Latin letter it carries.
 QString typedText(const QEvent& event) {
@@ -246,8 +247,15 @@ bool TfrmLearnYourNotes::eventFilter(QObject* watched, QEvent* event) {
   if (watched == FClient && event->type() == QEvent::Resize) {
     followAnchors();
   }
-  if (watched == sbDifficulty && event->type() == QEvent::KeyPress) {
-    return sbDifficultyKeyDown(static_cast<const QKeyEvent&>(*event));
+  if (watched == sbDifficulty && event->type() == QEvent::KeyPress &&
+      sbDifficultyKeyDown(static_cast<const QKeyEvent&>(*event))) {
+    return true;
+  }
+  // Where the focus is on a control that takes no typing, a caption's underlined letter alone
+  // presses its button, as it does in the dialogs of the desktops most students know.
+  const bool takesNoTyping = watched == sbDifficulty || watched == btnStart || watched == btnStop;
+  if (takesNoTyping && event->type() == QEvent::KeyPress) {
+    return buttonOfMnemonicKeyDown(static_cast<const QKeyEvent&>(*event));
   }
   return QMdiSubWindow::eventFilter(watched, event);
 }
@@ -325,6 +333,22 @@ bool TfrmLearnYourNotes::sbDifficultyKeyDown(const QKeyEvent& press) {
   }
   sbDifficulty->triggerAction(action);
   return true;
+}
+
+bool TfrmLearnYourNotes::buttonOfMnemonicKeyDown(const QKeyEvent& press) {
+  const Qt::KeyboardModifiers modifiers = press.modifiers() & ~Qt::KeypadModifier;
+  if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier) {
+    return false;
+  }
+  // The underlined letter of the caption in the language shown; a hidden button never fires.
+  const QKeySequence letter(QKeyCombination(Qt::AltModifier, Qt::Key(press.key())));
+  for (QPushButton* button : {btnStart, btnStop}) {
+    if (button->isVisible() && QKeySequence::mnemonic(button->text()) == letter) {
+      button->click();
+      return true;
+    }
+  }
+  return false;
 }
 
 void TfrmLearnYourNotes::btnStartClick() {
@@ -463,6 +487,7 @@ void TfrmLearnYourNotes::createDifficultyStage() {
   //: The button that starts a drill: 75 pixels wide, some ten characters at most. & marks
   //: the letter that presses it with Alt.
   btnStart->setText(tr("&Start!"));
+  btnStart->setAutoDefault(true);  // so that Enter presses it when it has the focus
 }
 
 void TfrmLearnYourNotes::createProgressStage() {
@@ -490,6 +515,7 @@ void TfrmLearnYourNotes::createProgressStage() {
   //: The button that ends a drill and shows its statistics: 75 pixels wide, some ten
   //: characters at most. & marks the letter that presses it with Alt.
   btnStop->setText(tr("&Stop"));
+  btnStop->setAutoDefault(true);
 }
 
 void TfrmLearnYourNotes::createStatisticsStage() {
@@ -537,7 +563,9 @@ void TfrmLearnYourNotes::connectHandlers() {
   connect(tmrNotes, &QTimer::timeout, this,
           ReportingHandler(this, &TfrmLearnYourNotes::tmrNotesTimer));
   edtNote->installEventFilter(this);
-  sbDifficulty->installEventFilter(this);
+  for (QWidget* control : std::initializer_list<QWidget*>{sbDifficulty, btnStart, btnStop}) {
+    control->installEventFilter(this);
+  }
   connect(tmrRefresh, &QTimer::timeout, this,
           ReportingHandler(this, &TfrmLearnYourNotes::tmrRefreshTimer));
   connect(btnStop, &QPushButton::clicked, this,

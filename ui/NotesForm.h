@@ -73,6 +73,7 @@ class TfrmLearnYourNotes final : public QMdiSubWindow, public DrillWindow, publi
 
   void sbDifficultyChange();
   bool sbDifficultyKeyDown(const QKeyEvent& press);
+  bool buttonOfMnemonicKeyDown(const QKeyEvent& press);
   void btnStartClick();
   void tmrNotesTimer();
   void edtNoteKeyPress(const QString& typed);

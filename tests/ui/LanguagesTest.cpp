@@ -26,6 +26,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <memory>
 
@@ -294,6 +295,7 @@ void LanguagesTest::everyTextIsWholeInItsControl() {
   check(caption.width() <= room.width() && caption.height() <= room.height(), notes->text(),
         "btnNotes");
   checkFont(notes->text(), notes->font());
+  checkFont(notes->toolTip(), QToolTip::font());
 
   const QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
   const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(drill.windowTitle());

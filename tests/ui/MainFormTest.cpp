@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -59,6 +60,11 @@ class MainFormTest : public QObject {
   void aMaximisedDrillFillsTheAreaAndRestoresToItsSize_data();
   void aMaximisedDrillFillsTheAreaAndRestoresToItsSize();
   void aMinimisedDrillShrinksToItsTitleAndRestoresToItsSize();
+  void ctrlNOpensADrillFromAnywhereInTheFrame_data();
+  void ctrlNOpensADrillFromAnywhereInTheFrame();
+  void keysMoveThroughEveryDrill_data();
+  void keysMoveThroughEveryDrill();
+  void theAboutBoxSaysWhatStavelloIsAndItsLicence();
   void endingTheProgramDestroysEveryDrillWindow_data();
   void endingTheProgramDestroysEveryDrillWindow();
 
@@ -105,11 +111,17 @@ void MainFormTest::startsMaximisedWithItsToolbarAndMenu() {
   QVERIFY(FFrame->findChild<QMdiArea*>()->subWindowList().isEmpty());
 
   const QList<QAction*> menus = FFrame->menuBar()->actions();
-  QCOMPARE(menus.size(), 1);
+  QCOMPARE(menus.size(), 2);
   QCOMPARE(menus.front()->text(), QStringLiteral("&File"));
   const QList<QAction*> entries = menus.front()->menu()->actions();
   QCOMPARE(entries.size(), 1);
   QCOMPARE(entries.front()->text(), QStringLiteral("E&xit"));
+  QCOMPARE(menus.back()->text(), QStringLiteral("&Help"));
+  QStringList help;
+  for (const QAction* entry : menus.back()->menu()->actions()) {
+    help.append(entry->text());
+  }
+  QCOMPARE(help, (QStringList{"&About Stavello", "About &Qt"}));
 }
 
 void MainFormTest::eachClickOnNotesOpensAnIndependentDrillWindow() {
@@ -228,6 +240,103 @@ void MainFormTest::aMinimisedDrillShrinksToItsTitleAndRestoresToItsSize() {
   QCOMPARE(form->height(), 265);
   QCOMPARE(form->widget()->width(), 288);
   QCOMPARE(form->minimumSize(), form->maximumSize());
+}
+
+void MainFormTest::ctrlNOpensADrillFromAnywhereInTheFrame_data() {
+  QTest::addColumn<QString>("focus");  // a control of the drill already open, or the frame's
+  QTest::addColumn<bool>("running");
+  QTest::newRow("the Notes button") << "btnNotes" << false;
+  QTest::newRow("the level bar") << "sbDifficulty" << false;
+  QTest::newRow("Start") << "btnStart" << false;
+  QTest::newRow("the answer box") << "edtNote" << true;
+  QTest::newRow("Stop") << "btnStop" << true;
+}
+
+void MainFormTest::ctrlNOpensADrillFromAnywhereInTheFrame() {
+  QFETCH(QString, focus);
+  QFETCH(bool, running);
+  QMdiSubWindow* first = clickNotes(1).front();
+  if (running) {
+    QTest::mouseClick(control<QPushButton>(*first, "btnStart"), Qt::LeftButton);
+  }
+  QVERIFY(testing::activate(*FFrame));
+  QWidget* focused = focus == "btnNotes" ? control<QWidget>(*FFrame, "btnNotes")
+                                         : control<QWidget>(*first, qPrintable(focus));
+  focused->setFocus();
+  const QString tooltip = control<QToolButton>(*FFrame, "btnNotes")->toolTip();
+  QVERIFY2(tooltip.contains(QKeySequence(QKeySequence::New).toString(QKeySequence::NativeText)),
+           qPrintable(tooltip));
+
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
+
+  const QList<QMdiSubWindow*> forms = clickNotes(0);
+  QCOMPARE(forms.size(), 2);
+  QVERIFY(control<QWidget>(*forms.back(), "pnlDifficulty")->isVisible());
+  // The key opened a window and did nothing else: no answer, no Start, no Stop.
+  QCOMPARE(control<QWidget>(*first, "pnlProgress")->isVisible(), running);
+  if (running) {
+    QCOMPARE(stopAndReadStatistics(*first).value(2), QStringLiteral("Notes Shown: 0"));
+  }
+}
+
+void MainFormTest::keysMoveThroughEveryDrill_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+  QTest::addColumn<QList<int>>("drills");  // the drill each stroke makes active, by order opened
+  const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+  const Qt::KeyboardModifiers ctrlShift = ctrl | Qt::ShiftModifier;
+  QTest::newRow("Ctrl+F6") << int(Qt::Key_F6) << ctrl << QList<int>{0, 1, 2};
+  QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << ctrl << QList<int>{0, 1, 2};
+  QTest::newRow("Ctrl+Shift+F6") << int(Qt::Key_F6) << ctrlShift << QList<int>{1, 0, 2};
+  QTest::newRow("Ctrl+Shift+Tab") << int(Qt::Key_Backtab) << ctrlShift << QList<int>{1, 0, 2};
+}
+
+// The third drill opened is the active one at first. Each stroke comes with Ctrl pressed before
+// it and let go after it, as on a keyboard.
+void MainFormTest::keysMoveThroughEveryDrill() {
+  QFETCH(int, key);
+  QFETCH(Qt::KeyboardModifiers, modifiers);
+  QFETCH(QList<int>, drills);
+  const QList<QMdiSubWindow*> all = clickNotes(3);
+  QVERIFY(testing::activate(*FFrame));
+  const QMdiArea* area = FFrame->findChild<QMdiArea*>();
+  QCOMPARE(area->activeSubWindow(), all[2]);
+
+  QList<int> active;
+  for (int stroke = 0; stroke < 3; ++stroke) {
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyPress(focused, Qt::Key_Control, Qt::ControlModifier);
+    QTest::keyClick(focused, Qt::Key(key), modifiers);
+    QTest::keyRelease(focused, Qt::Key_Control, Qt::NoModifier);
+    active.append(static_cast<int>(all.indexOf(area->activeSubWindow())));
+  }
+
+  QCOMPARE(active, drills);
+}
+
+void MainFormTest::theAboutBoxSaysWhatStavelloIsAndItsLicence() {
+  QString text;
+  QString title;
+  QTimer::singleShot(0, this, [&text, &title] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      text = box->text();
+      title = box->windowTitle();
+      box->accept();
+    }
+  });
+
+  FFrame->findChild<QAction*>(QStringLiteral("mnuHelpAbout"))->trigger();
+
+  QCOMPARE(title, QStringLiteral("About Stavello"));
+  for (const QString& part :
+       {QStringLiteral("Stavello " STAVELLO_VERSION), QStringLiteral(STAVELLO_DESCRIPTION),
+        QStringLiteral("GPL-3.0-or-later"), QStringLiteral("no warranty"),
+        QStringLiteral(STAVELLO_HOMEPAGE)}) {
+    QVERIFY2(text.contains(part), qPrintable(part));
+  }
+#ifdef Q_OS_WIN
+  QVERIFY2(text.contains(QStringLiteral("THIRD-PARTY-NOTICES.txt")), qPrintable(text));
+#endif
 }
 
 void MainFormTest::endingTheProgramDestroysEveryDrillWindow_data() {

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -23,6 +24,7 @@
 #include <memory>
 
 #include "PictureError.h"
+#include "Translations.h"
 #include "support/FakeClock.h"
 #include "support/NotesFormProbe.h"
 #include "support/UiTestSupport.h"
@@ -100,6 +102,8 @@ class NotesFormTest : public QObject {
   void theAnswerBoxTakesKeysNotAnInputMethod();
   void mnemonicsPressTheirButtonsAndAreNoAnswers_data();
   void mnemonicsPressTheirButtonsAndAreNoAnswers();
+  void keysPressTheButtonOfTheFocus_data();
+  void keysPressTheButtonOfTheFocus();
   void stopShowsTheReportAndLeavesTheLastNote();
   void closingDestroysTheWindowAndItsTimers_data();
   void closingDestroysTheWindowAndItsTimers();
@@ -514,6 +518,77 @@ void NotesFormTest::mnemonicsPressTheirButtonsAndAreNoAnswers() {
   if (running) {
     QCOMPARE(control<QLineEdit>(*FForm, "edtNote")->text(), QStringLiteral("x"));
   }
+}
+
+void NotesFormTest::keysPressTheButtonOfTheFocus_data() {
+  QTest::addColumn<QString>("language");  // whose captions mark the letters
+  QTest::addColumn<bool>("running");
+  QTest::addColumn<QString>("focus");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("stage");  // the stage panel shown after the key
+  QTest::addColumn<int>("answers");    // the answers the drill took from it
+
+  const auto row = [](const char* name, const char* language, bool running, const char* focus,
+                      Qt::Key key, Qt::KeyboardModifiers modifiers, const char* text,
+                      const char* stage, int answers) {
+    QTest::newRow(name) << language << running << focus << int(key) << modifiers << text << stage
+                        << answers;
+  };
+  const Qt::KeyboardModifiers none = Qt::NoModifier;
+  const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+  // A focused button takes Enter and Space.
+  row("Enter on Start", "en", false, "btnStart", Qt::Key_Return, none, "\r", "pnlProgress", 0);
+  row("keypad Enter on Start", "en", false, "btnStart", Qt::Key_Enter, Qt::KeypadModifier, "\r",
+      "pnlProgress", 0);
+  row("Space on Start", "en", false, "btnStart", Qt::Key_Space, none, " ", "pnlProgress", 0);
+  row("Enter on Stop", "en", true, "btnStop", Qt::Key_Return, none, "\r", "pnlStatistics", 0);
+  // A caption's underlined letter alone presses its button where the focus takes no typing.
+  row("s on the level bar", "en", false, "sbDifficulty", Qt::Key_S, none, "s", "pnlProgress", 0);
+  row("S on Start", "en", false, "btnStart", Qt::Key_S, shift, "S", "pnlProgress", 0);
+  // Start, first among the buttons and marked S too, is hidden by now and never fires.
+  row("s on Stop", "en", true, "btnStop", Qt::Key_S, none, "s", "pnlStatistics", 0);
+  row("another letter on Start", "en", false, "btnStart", Qt::Key_X, none, "x", "pnlDifficulty",
+      0);
+  row("Ctrl+S on Start", "en", false, "btnStart", Qt::Key_S, Qt::ControlModifier, "\x13",
+      "pnlDifficulty", 0);
+  row("the French D on the level bar", "fr", false, "sbDifficulty", Qt::Key_D, none, "d",
+      "pnlProgress", 0);
+  row("the English S in French", "fr", false, "sbDifficulty", Qt::Key_S, none, "s",
+      "pnlDifficulty", 0);
+  // In the answer box every key is an answer: Enter and S never press Stop.
+  row("Enter in the answer box", "en", true, "edtNote", Qt::Key_Return, none, "\r", "pnlProgress",
+      1);
+  row("s in the answer box", "en", true, "edtNote", Qt::Key_S, none, "s", "pnlProgress", 1);
+}
+
+void NotesFormTest::keysPressTheButtonOfTheFocus() {
+  QFETCH(QString, language);
+  QFETCH(bool, running);
+  QFETCH(QString, focus);
+  QFETCH(int, key);
+  QFETCH(Qt::KeyboardModifiers, modifiers);
+  QFETCH(QString, text);
+  QFETCH(QString, stage);
+  QFETCH(int, answers);
+  const Translations translations{QLocale(language)};
+  TfrmLearnYourNotes* form = openWindow(FClock);
+  if (running) {
+    QTest::mouseClick(control<QPushButton>(*form, "btnStart"), Qt::LeftButton);
+  }
+  QVERIFY(testing::activate(*FArea));
+  FArea->setActiveSubWindow(form);
+  QWidget* focused = control<QWidget>(*form, qPrintable(focus));
+  focused->setFocus();
+
+  QTest::sendKeyEvent(QTest::Click, focused, Qt::Key(key), text, modifiers);
+
+  for (const char* panel : {"pnlDifficulty", "pnlProgress", "pnlStatistics"}) {
+    QCOMPARE(control<QWidget>(*form, panel)->isVisible(), stage == QLatin1String(panel));
+  }
+  QCOMPARE(NotesFormProbe::drill(*form).tally().notesShown, answers);
+  delete form;  // before the translations go
 }
 
 void NotesFormTest::stopShowsTheReportAndLeavesTheLastNote() {
