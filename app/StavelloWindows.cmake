@@ -2,14 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # What makes stavello.exe a Windows program: no console, the platform plugin it runs on linked
-# in, and the resources Explorer reads, its icon and its version block.
+# in, and the resources Explorer and Windows read: its icon, its version block and its manifest.
 
 set_target_properties(Stavello PROPERTIES WIN32_EXECUTABLE ON)
 
-# A static Qt links the plugins of its default set into the program. The windows platform plugin
-# and the native style are wanted; the image format plugins are not: the program decodes its
-# JPEG pictures itself, and Qt reads the PNG icons without a plugin.
-qt_import_plugins(Stavello INCLUDE Qt6::QWindowsIntegrationPlugin EXCLUDE_BY_TYPE imageformats)
+# The program runs on Windows' own platform, in Windows' own style.
+stavello_link_qt_plugins(Stavello Qt6::QWindowsIntegrationPlugin)
 
 # MAINICON holds the icon at every size drawn. Windows picks the size nearest what it shows, and
 # scales any it lacks from another, blurred; these are the sizes it shows at the usual density.
@@ -49,9 +47,11 @@ foreach(part IN ITEMS MAJOR MINOR PATCH TWEAK)
 endforeach()
 get_target_property(program_name Stavello OUTPUT_NAME)
 set(program_file ${program_name}${CMAKE_EXECUTABLE_SUFFIX})
+set(manifest_file ${CMAKE_CURRENT_SOURCE_DIR}/stavello.exe.manifest)
 set(resources ${CMAKE_CURRENT_BINARY_DIR}/Stavello.rc)
 configure_file(Stavello.rc.in ${resources} @ONLY)
-set_source_files_properties(${resources} PROPERTIES OBJECT_DEPENDS ${icon_file})
+set_source_files_properties(${resources} PROPERTIES
+  OBJECT_DEPENDS "${icon_file};${manifest_file}")
 target_sources(Stavello PRIVATE ${resources} ${icon_file})
 
 # The libraries linked into the program ask that their notices and licences come with it. They

@@ -9,8 +9,12 @@ include(cmake/PackageDescription.cmake)
 set(CPACK_GENERATOR NSIS ZIP)
 # A 64-bit installer for the 64-bit program: it installs in the 64-bit programs' folder and
 # registers in the 64-bit registry, and it runs under Wine as Debian installs it, without Wine's
-# 32-bit half. CPack writes this line into the script's head, where a target must be chosen.
-set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+# 32-bit half. CPack writes these lines into the script's head, where a target must be chosen;
+# the second names Stavello where NSIS would name itself, at the foot of every page. (CPack's own
+# CPACK_NSIS_BRANDING_TEXT asks NSIS to trim the text's box, which NSIS cannot do off Windows.)
+string(JOIN "\n" CPACK_NSIS_DEFINES
+  "Target amd64-unicode"
+  "BrandingText '${PROJECT_NAME} ${PROJECT_VERSION}'")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${PROJECT_DESCRIPTION})
 
 # The program names its file, and carries its icon as the .ico the build gathers for it.
@@ -48,5 +52,11 @@ set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_MUI_FINISHPAGE_RUN ${program_file})
 # Sharp text on the installer's pages on a screen above 100 %.
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+# The pages wear Stavello's own pictures, which tools/DrawPictures draws from the same sources as
+# the icon (script/draw-pictures).
+set(CPACK_NSIS_MUI_WELCOMEFINISHPAGE_BITMAP
+    ${PROJECT_SOURCE_DIR}/app/images/installer-welcome.bmp)
+set(CPACK_NSIS_MUI_UNWELCOMEFINISHPAGE_BITMAP ${CPACK_NSIS_MUI_WELCOMEFINISHPAGE_BITMAP})
+set(CPACK_NSIS_MUI_HEADERIMAGE ${PROJECT_SOURCE_DIR}/app/images/installer-header.bmp)
 
 include(CPack)

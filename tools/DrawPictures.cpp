@@ -3,9 +3,10 @@
 
 // Draws Stavello's pictures: the two staffs, the 38 notes and two staff stretches as JPEG files,
 // at the size the window lays them out in and at twice that size for screens with more device
-// pixels, and the toolbar glyph and program icons as PNG files. Clefs, the common-time sign,
-// note heads and flags come from the Emmentaler engraving font; staff lines, ledger lines and
-// stems are drawn on whole pixels so they stay crisp.
+// pixels, the toolbar glyph and program icons as PNG files, and the Windows installer's pictures
+// as bitmaps. Clefs, the common-time sign, note heads and flags come from the Emmentaler
+// engraving font; staff lines, ledger lines and stems are drawn on whole pixels so they stay
+// crisp.
 //
 //   DrawPictures <font.otf> <repository root>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BmpWriter.h"
 #include "EngravingFont.h"
 #include "IconSizes.h"
 #include "Icons.h"
@@ -48,6 +50,11 @@ void drawAll(const EngravingFont& font, const std::filesystem::path& root) {
   for (const int size : IconSizes) {
     writePng(programIcon(font, size), images / ("stavello-" + std::to_string(size) + ".png"));
   }
+
+  const std::filesystem::path installer = root / "app" / "images";
+  std::filesystem::create_directories(installer);
+  writeBmp(installerWelcome(font), installer / "installer-welcome.bmp");
+  writeBmp(installerHeader(font), installer / "installer-header.bmp");
 }
 
 }  // namespace

@@ -47,6 +47,27 @@ constexpr double IconClefMargin = 0.1;
 // four at 256.
 constexpr double IconDiscMargin = 1 / 64.0;
 
+// The installer's pictures are Windows' sizes for them: the welcome and finish pages' down their
+// left side, and the header's at the top of the other pages, the icon at its right end.
+constexpr int InstallerWelcomeWidth = 164;
+constexpr int InstallerWelcomeHeight = 314;
+constexpr double WelcomeEm = 96;         // pixels: the staff's four spaces
+constexpr double WelcomeStaffTop = 110;  // pixels from the top
+constexpr int WelcomeStaffMargin = 12;   // pixels either side
+constexpr int InstallerHeaderWidth = 150;
+constexpr int InstallerHeaderHeight = 57;
+constexpr int HeaderIconSize = 48;
+constexpr int HeaderIconMargin = 8;
+
+// The program icon, size x size pixels, with its top left corner at (left, top).
+void drawIcon(Canvas& canvas, const EngravingFont& font, int left, int top, int size) {
+  canvas.disc(left + size / 2.0, top + size / 2.0, size / 2.0 - size * IconDiscMargin, DiscBlue);
+  const double pixelSize = size * IconClefShare / TrebleClefHeight;
+  const double width = TrebleClefWidth * pixelSize;
+  const double originY = top + size * IconClefMargin + TrebleClefTop * pixelSize;
+  font.draw(canvas, "clefs.G", pixelSize, left + (size - width) / 2, originY, White);
+}
+
 }  // namespace
 
 Canvas toolbarGlyph(const EngravingFont& font) {
@@ -69,11 +90,31 @@ Canvas toolbarGlyph(const EngravingFont& font) {
 
 Canvas programIcon(const EngravingFont& font, int size) {
   Canvas canvas(size, size, White, 0);
-  canvas.disc(size / 2.0, size / 2.0, size / 2.0 - size * IconDiscMargin, DiscBlue);
-  const double pixelSize = size * IconClefShare / TrebleClefHeight;
-  const double width = TrebleClefWidth * pixelSize;
-  const double originY = size * IconClefMargin + TrebleClefTop * pixelSize;
-  font.draw(canvas, "clefs.G", pixelSize, (size - width) / 2, originY, White);
+  drawIcon(canvas, font, 0, 0, size);
+  return canvas;
+}
+
+Canvas installerWelcome(const EngravingFont& font) {
+  Canvas canvas(InstallerWelcomeWidth, InstallerWelcomeHeight, DiscBlue, 1);
+  // A white treble staff across the picture, as high as the font's em, which it divides into
+  // four spaces. The clef curls round the staff's second line from the foot, G.
+  const double space = WelcomeEm / 4;
+  const int staffTop = int(std::lround(WelcomeStaffTop));
+  const int lineWidth = int(std::lround(space / 10));
+  for (int line = 0; line < 5; ++line) {
+    const int top = staffTop + int(std::lround(line * space));
+    canvas.fill(WelcomeStaffMargin, top, InstallerWelcomeWidth - WelcomeStaffMargin - 1,
+                top + lineWidth - 1, White);
+  }
+  const double gLine = staffTop + 3 * space + lineWidth / 2.0;
+  font.draw(canvas, "clefs.G", WelcomeEm, WelcomeStaffMargin + space, gLine, White);
+  return canvas;
+}
+
+Canvas installerHeader(const EngravingFont& font) {
+  Canvas canvas(InstallerHeaderWidth, InstallerHeaderHeight, White, 1);
+  const int left = InstallerHeaderWidth - HeaderIconSize - HeaderIconMargin;
+  drawIcon(canvas, font, left, (InstallerHeaderHeight - HeaderIconSize) / 2, HeaderIconSize);
   return canvas;
 }
 

@@ -15,4 +15,11 @@ Canvas toolbarGlyph(const EngravingFont& font);
 // The program's icon at size x size pixels: a white treble clef on a blue disc.
 Canvas programIcon(const EngravingFont& font, int size);
 
+// The Windows installer's picture down the left of its welcome and finish pages: a white treble
+// staff with its clef on the icon's blue.
+Canvas installerWelcome(const EngravingFont& font);
+
+// The Windows installer's header picture, on the top of its other pages: the icon on white.
+Canvas installerHeader(const EngravingFont& font);
+
 }  // namespace stavello::drawing

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -65,6 +66,7 @@ class MainFormTest : public QObject {
   void keysMoveThroughEveryDrill_data();
   void keysMoveThroughEveryDrill();
   void theAboutBoxSaysWhatStavelloIsAndItsLicence();
+  void onWindowsTheProgramWearsWindowsOwnStyle();
   void endingTheProgramDestroysEveryDrillWindow_data();
   void endingTheProgramDestroysEveryDrillWindow();
 
@@ -336,6 +338,20 @@ void MainFormTest::theAboutBoxSaysWhatStavelloIsAndItsLicence() {
   }
 #ifdef Q_OS_WIN
   QVERIFY2(text.contains(QStringLiteral("THIRD-PARTY-NOTICES.txt")), qPrintable(text));
+#endif
+}
+
+// A static Qt draws in its plain "windows" style, as Windows 95 did, unless the native style's
+// plugin is linked in. Qt 6.4 gives Windows 10 and 11 alike its "windowsvista" style; Qt 6.8's
+// plugin gives Windows 11 its "windows11" style, and "windowsvista" to Windows 10 and to Wine,
+// which passes for Windows 10.
+void MainFormTest::onWindowsTheProgramWearsWindowsOwnStyle() {
+#ifdef Q_OS_WIN
+  const QString style = QApplication::style()->name();
+  QVERIFY2(style == QLatin1String("windowsvista") || style == QLatin1String("windows11"),
+           qPrintable(style));
+#else
+  QSKIP("Windows' own style is on Windows alone");
 #endif
 }
 
