@@ -27,7 +27,7 @@ class AlternatingClock final : public stavello::Clock {
  public:
   std::uint32_t utcMillisecondsOfDay() const override {
     FLeftHand = !FLeftHand;
-    return FLeftHand ? stavello::testing::ReadingForLhe3 : stavello::testing::ReadingForRhc4;
+    return FLeftHand ? stavello::support::ReadingForLhe3 : stavello::support::ReadingForRhc4;
   }
   stavello::DateTime localNow() const override { return 0.0; }
 

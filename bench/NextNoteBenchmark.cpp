@@ -37,9 +37,10 @@ class SteppingClock final : public Clock {
   mutable std::uint32_t FReading = 0;
 };
 
-// A window that does no work, so only the drill is measured. With FirstCandidate::Rejected
-// the first candidate of every note is refused, and refused again while it comes back, as a
-// candidate without a picture would be.
+// A window that does no work, so only the drill is measured, beyond noting the letter of the
+// note it shows, which the benchmark answers with. With FirstCandidate::Rejected the first
+// candidate of every note is refused, and refused again while it comes back, as a candidate
+// without a picture would be.
 class QuietWindow final : public stavello::DrillWindow {
  public:
   explicit QuietWindow(FirstCandidate first) : FFirst(first) {}
@@ -49,7 +50,12 @@ class QuietWindow final : public stavello::DrillWindow {
     if (std::exchange(FRefuseNext, false)) {
       FRefused = note;
     }
-    return note != FRefused && stavello::testing::picturedNoteNames().contains(note.pictureName());
+    const bool shown =
+        note != FRefused && stavello::support::picturedNoteNames().contains(note.pictureName());
+    if (shown) {
+      FLetterShown = note.letter;
+    }
+    return shown;
   }
   void setFeedbackColour(stavello::Rgb) override {}
   void setCountdownText(const std::string&) override {}
@@ -60,19 +66,22 @@ class QuietWindow final : public stavello::DrillWindow {
   void focusAnswer() override {}
   void fillStatistics(const std::vector<std::string>&) override {}
 
+  char letterShown() const { return FLetterShown; }
+
  private:
   FirstCandidate FFirst;
   bool FRefuseNext = false;
   std::optional<Note> FRefused;  // none until a candidate is refused
+  char FLetterShown = '\0';
 };
 
 // Answers every note correctly, which sets up the next one each time.
 void answerEveryNote(benchmark::State& state, const Clock& clock, FirstCandidate first) {
   QuietWindow window(first);
-  Drill drill(window, clock, NoteNaming::English, stavello::testing::englishReport());
+  Drill drill(window, clock, NoteNaming::English, stavello::support::englishReport());
   drill.start();
   for (auto _ : state) {
-    drill.key(drill.noteLetter());
+    drill.key(window.letterShown());
   }
   state.SetItemsProcessed(state.iterations());
 }

@@ -36,7 +36,7 @@ void NewDrillWindow(benchmark::State& state) {
   if (state.range(0) >= 0) {
     translations.emplace(QLocale(QString::fromLatin1(Desktops[state.range(0)])));
   }
-  const stavello::testing::FakeClock clock;
+  const stavello::support::FakeClock clock;
   for (auto _ : state) {
     const auto form =
         std::make_unique<stavello::TfrmLearnYourNotes>(clock, stavello::NoteNaming::English);

@@ -34,8 +34,6 @@ class Drill {
   void refresh();  // every RefreshPeriod while the window exists
   void stop();
 
-  std::int32_t countdown() const { return FCountdown; }
-  char noteLetter() const { return FNoteLetter; }
   DrillTally tally() const { return {FStartTime, FNotesShown, FCorrect, FScore}; }
 
  private:

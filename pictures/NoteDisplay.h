@@ -13,10 +13,6 @@ namespace stavello {
 
 class PictureSlots;
 
-namespace testing {
-class NoteDisplayProbe;
-}
-
 // Puts notes on screen. It decodes the two staffs once, when it is made, and holds them with
 // the picture of the note now shown: three pictures however many notes come. Every picture it
 // shows is drawn at the scale it is made with.
@@ -31,9 +27,6 @@ class NoteDisplay {
   bool ShowNote(const Note& note);
 
  private:
-  // The tests read which pictures it holds; nothing else needs to know.
-  friend class testing::NoteDisplayProbe;
-
   static Picture loadStaff(const char* name, PictureScale scale);
   void putStaffOf(Hand hand);
 

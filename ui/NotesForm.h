@@ -30,10 +30,6 @@ namespace stavello {
 
 class Clock;
 
-namespace testing {
-class NotesFormProbe;
-}
-
 // The "Learn Your Notes" window: one drill, shown inside the frame. It only adapts the drill's
 // window operations and events to its controls; the drill itself holds every rule.
 class TfrmLearnYourNotes final : public QMdiSubWindow, public DrillWindow, public PictureSlots {
@@ -51,10 +47,6 @@ class TfrmLearnYourNotes final : public QMdiSubWindow, public DrillWindow, publi
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // The tests read the drill's state, which the controls show only in part and only at the next
-  // refresh, and the pictures the window holds.
-  friend class testing::NotesFormProbe;
-
   // What the drill does to the window.
   int difficultyLevel() const override;
   bool ShowNote(const Note& note) override;

@@ -19,11 +19,11 @@
 namespace stavello {
 namespace {
 
-using testing::FakeClock;
-using testing::FakeDrillWindow;
-using testing::ReadingForLha4;
-using testing::ReadingForLhe3;
-using testing::ReadingForRhb4;
+using support::FakeClock;
+using support::FakeDrillWindow;
+using support::ReadingForLha4;
+using support::ReadingForLhe3;
+using support::ReadingForRhb4;
 
 class DrillTest : public ::testing::Test {
  protected:
@@ -38,10 +38,16 @@ class DrillTest : public ::testing::Test {
     }
   }
   std::size_t candidatesDrawn() const { return window.shownCandidates.size(); }
+  // The countdown as the window shows it, once a refresh has written it; the refresh also turns
+  // the box white, so read the flash first.
+  std::string countdownShown() {
+    drill.refresh();
+    return window.countdownText;
+  }
 
   FakeClock clock{{ReadingForLhe3}};
   FakeDrillWindow window;
-  Drill drill{window, clock, NoteNaming::English, testing::englishReport()};
+  Drill drill{window, clock, NoteNaming::English, support::englishReport()};
 };
 
 TEST_F(DrillTest, StartShowsTheProgressStageThenTheNoteThenRunsTheTimerAndFocusesTheBox) {
@@ -49,8 +55,7 @@ TEST_F(DrillTest, StartShowsTheProgressStageThenTheNoteThenRunsTheTimerAndFocuse
   drill.start();
   EXPECT_EQ(window.log, (std::vector<std::string>{"hide Difficulty", "show Progress",
                                                   "ShowNote lhe3", "timer on", "focusAnswer"}));
-  EXPECT_EQ(drill.noteLetter(), 'e');
-  EXPECT_EQ(drill.countdown(), 5);
+  EXPECT_EQ(countdownShown(), "5");
   EXPECT_EQ(drill.tally(), (DrillTally{46'000.25, 0, 0, 0}));
 }
 
@@ -58,7 +63,11 @@ TEST_F(DrillTest, DrawLoopRepeatsAMissingCandidateUntilTheClockReadingChanges) {
   clock.setUtcReadings({ReadingForLha4, ReadingForLha4, ReadingForLha4, ReadingForLhe3});
   drill.start();
   EXPECT_EQ(window.shownCandidates, (std::vector<std::string>{"lha4", "lha4", "lha4", "lhe3"}));
-  EXPECT_EQ(drill.noteLetter(), 'e');
+  // The rejected candidate, an A, is not the note asked: an 'e' is right, an 'a' wrong.
+  drill.key('a');
+  EXPECT_EQ(drill.tally().correct, 0);
+  drill.key('e');
+  EXPECT_EQ(drill.tally().correct, 1);
 }
 
 class TimeOutByLevel : public DrillTest, public ::testing::WithParamInterface<int> {};
@@ -69,7 +78,7 @@ TEST_P(TimeOutByLevel, ANoteLeftAloneTimesOutAfterTenMinusLevelTicks) {
   const std::size_t drawn = candidatesDrawn();
 
   ticks(10 - level - 1);
-  EXPECT_EQ(drill.countdown(), 1);
+  EXPECT_EQ(countdownShown(), "1");
   EXPECT_EQ(drill.tally().notesShown, 0);
   EXPECT_EQ(candidatesDrawn(), drawn) << "no new note before the time is up";
 
@@ -77,21 +86,19 @@ TEST_P(TimeOutByLevel, ANoteLeftAloneTimesOutAfterTenMinusLevelTicks) {
   EXPECT_EQ(drill.tally().notesShown, 1);
   EXPECT_EQ(drill.tally().score, 0);
   EXPECT_EQ(candidatesDrawn(), drawn + 1) << "a new note comes on the time-out";
-  EXPECT_EQ(drill.countdown(), 10 - level);
+  EXPECT_EQ(countdownShown(), std::to_string(10 - level));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, TimeOutByLevel, ::testing::Values(1, 5, 9));
 
 TEST_F(DrillTest, AtTheTopLevelEveryNoteTimesOutOnItsFirstTickAndScoresNothing) {
   startAtLevel(10);
-  EXPECT_EQ(drill.countdown(), 0);
+  EXPECT_EQ(countdownShown(), "0");
   for (int tick = 1; tick <= 3; ++tick) {
     drill.tick();
     EXPECT_EQ(drill.tally().notesShown, tick);
-    EXPECT_EQ(drill.countdown(), 0) << "the countdown never goes negative";
+    EXPECT_EQ(countdownShown(), "0") << "the countdown never goes negative";
   }
-  drill.refresh();
-  EXPECT_EQ(window.countdownText, "0");
 
   drill.key('e');
   EXPECT_EQ(drill.tally().correct, 1);
@@ -112,8 +119,8 @@ TEST_P(CorrectAnswer, ScoresTheSecondsLeftTurnsTheBoxGreenAndBringsTheNextNote) 
   EXPECT_EQ(drill.tally().notesShown, 1);
   EXPECT_EQ(window.feedback, (Rgb{0, 255, 0}));
   EXPECT_EQ(candidatesDrawn(), drawn + 1);
-  EXPECT_EQ(drill.countdown(), 5) << "the new note gets the full countdown";
   EXPECT_EQ(window.log.back(), "clearAnswer") << "the box is cleared after the new note";
+  EXPECT_EQ(countdownShown(), "5") << "the new note gets the full countdown";
 }
 
 INSTANTIATE_TEST_SUITE_P(EitherCase, CorrectAnswer, ::testing::Values('e', 'E'));
@@ -129,10 +136,11 @@ TEST_P(WrongAnswer, TurnsTheBoxRedAndLeavesTheNoteInPlace) {
 
   EXPECT_EQ(window.feedback, (Rgb{255, 0, 0}));
   EXPECT_EQ(candidatesDrawn(), drawn);
-  EXPECT_EQ(drill.noteLetter(), 'e');
-  EXPECT_EQ(drill.countdown(), 4);
   EXPECT_EQ(drill.tally(), (DrillTally{0.0, 1, 0, 0}));
   EXPECT_EQ(window.answerClears, 1);
+  EXPECT_EQ(countdownShown(), "4");
+  drill.key('e');
+  EXPECT_EQ(drill.tally().correct, 1) << "the same E is still asked";
 }
 
 // A wrong letter, a digit, a space, Backspace, and a byte beyond ASCII whose lower-casing
@@ -158,7 +166,7 @@ TEST_P(AnswerByNaming, IsJudgedByTheLetterTheStudentsNamingGivesTheNote) {
   const NamingCase& c = GetParam();
   FakeClock clock{{c.reading}};
   FakeDrillWindow window;
-  Drill drill{window, clock, c.naming, testing::englishReport()};
+  Drill drill{window, clock, c.naming, support::englishReport()};
   drill.start();
 
   drill.key(c.typed);
@@ -178,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
         NamingCase{"German B is not b", NoteNaming::German, ReadingForRhb4, 'b', false},
         NamingCase{"German E is e", NoteNaming::German, ReadingForLhe3, 'e', true},
         NamingCase{"German E is not h", NoteNaming::German, ReadingForLhe3, 'h', false}),
-    [](const auto& info) { return testing::testName(info.param.what); });
+    [](const auto& info) { return support::testName(info.param.what); });
 
 TEST_F(DrillTest, CorrectAnswersAddUpTheirSecondsLeftAndTheirCount) {
   startAtLevel(5);  // every note starts at 5 seconds

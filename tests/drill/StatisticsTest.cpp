@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         ElapsedCase{"25 h wraps at a day", seconds(25 * 3600.0), ":", "01:00:00"},
         ElapsedCase{"a clock set back shows the magnitude", seconds(-90.0), ":", "00:01:30"},
         ElapsedCase{"set back by more than a day", seconds(-(26 * 3600.0 + 5)), ":", "02:00:05"}),
-    [](const auto& info) { return testing::testName(info.param.what); });
+    [](const auto& info) { return support::testName(info.param.what); });
 
 struct ReportCase {
   const char* what;
@@ -67,7 +67,7 @@ class Report : public ::testing::TestWithParam<ReportCase> {};
 
 TEST_P(Report, IsTheFiveLabelledLinesInOrder) {
   const ReportCase& c = GetParam();
-  EXPECT_EQ(StatisticsLines(c.level, c.elapsed, c.tally, testing::englishReport()), c.lines);
+  EXPECT_EQ(StatisticsLines(c.level, c.elapsed, c.tally, support::englishReport()), c.lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {},
                                  {"Difficulty Level: 5", "Time: 00:00:00", "Notes Shown: 0",
                                   "Correctly Identified: 0", "Total Score: 0"}}),
-    [](const auto& info) { return testing::testName(info.param.what); });
+    [](const auto& info) { return support::testName(info.param.what); });
 
 }  // namespace
 }  // namespace stavello

@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
         WallClockChange{"New York across the epoch", "America/New_York",
                         date(1970, 1, 1) - milliseconds(1),
                         date(1969, 12, 31) + clockTime(18, 59, 59, 999), milliseconds(0)}),
-    [](const auto& info) { return testing::testName(info.param.what); });
+    [](const auto& info) { return support::testName(info.param.what); });
 
 INSTANTIATE_TEST_SUITE_P(
     Europe_Berlin, LocalWallClock,
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
         WallClockChange{"Berlin falls back", "Europe/Berlin",
                         date(2024, 10, 27) + clockTime(0, 59, 59, 999),
                         date(2024, 10, 27) + clockTime(2, 59, 59, 999), -hours(1)}),
-    [](const auto& info) { return testing::testName(info.param.what); });
+    [](const auto& info) { return support::testName(info.param.what); });
 
 // ---- UTC time of day ---------------------------------------------------------------------------
 
@@ -183,7 +183,7 @@ class UtcTimeOfDay : public ::testing::TestWithParam<UtcReading> {};
 TEST_P(UtcTimeOfDay, CountsMillisecondsSinceMidnightUtcWhateverTheLocalZone) {
   const TimeZoneForTest zone("America/New_York");
   ASSERT_TRUE(zone.isSet());
-  EXPECT_EQ(UtcMillisecondsOfDay(GetParam().instant), GetParam().millisecondsOfDay);
+  EXPECT_EQ(MillisecondsOfDayInUtc(GetParam().instant), GetParam().millisecondsOfDay);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                    86'399'999},
         UtcReading{"a nanosecond before the epoch", date(1970, 1, 1) - nanoseconds(1), 86'399'999},
         UtcReading{"noon in 1969", date(1969, 7, 20) + hours(12), 43'200'000}),
-    [](const auto& info) { return testing::testName(info.param.what); });
+    [](const auto& info) { return support::testName(info.param.what); });
 
 // ---- Reading the system's clock ----------------------------------------------------------------
 
@@ -223,7 +223,7 @@ TEST_P(SystemClockReading, GivesTheSystemsTimeInUtcAndOnTheLocalWallClock) {
   const SystemClock clock;
 
   const std::int64_t utc = clock.utcMillisecondsOfDay();
-  const std::int64_t library = UtcMillisecondsOfDay(std::chrono::system_clock::now());
+  const std::int64_t library = MillisecondsOfDayInUtc(std::chrono::system_clock::now());
   EXPECT_LE(std::llabs(apart(utc, library)), Tolerance)
       << utc << " ms into the UTC day, where the C++ library reads " << library;
 

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <new>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,7 +18,6 @@
 #include "support/FakeClock.h"
 #include "support/FakeDrillWindow.h"
 #include "support/FakePictureSlots.h"
-#include "support/NoteDisplayProbe.h"
 #include "support/Readings.h"
 #include "support/StoredPicture.h"
 #include "support/TestName.h"
@@ -67,13 +67,12 @@ void operator delete(void* block, const std::nothrow_t&) noexcept {
 namespace stavello {
 namespace {
 
-using testing::FakeClock;
-using testing::FakePictureSlots;
-using testing::NoteDisplayProbe;
+using support::FakeClock;
+using support::FakePictureSlots;
 
 // The built-in picture at the scale most of these tests show notes at.
 Picture decoded(const char* name, PictureScale scale = PictureScale::Single) {
-  return testing::storedPicture(name, scale);
+  return support::storedPicture(name, scale);
 }
 
 // Notes with pictures, and two without: A1 lies below the bass staff's range, G6 above the
@@ -96,17 +95,6 @@ class NoteDisplayTest : public ::testing::Test {
 TEST_F(NoteDisplayTest, ShowsNothingBeforeTheFirstNote) {
   EXPECT_TRUE(slots.staffs.empty());
   EXPECT_TRUE(slots.notes.empty());
-  EXPECT_FALSE(NoteDisplayProbe::noteImage(display).has_value());
-  EXPECT_EQ(NoteDisplayProbe::picturesHeld(display), 2);
-}
-
-TEST_F(NoteDisplayTest, HoldsTheNotePictureOnlyOnceANoteHasOne) {
-  ASSERT_FALSE(display.ShowNote(Lha1));
-  EXPECT_EQ(NoteDisplayProbe::picturesHeld(display), 2);
-  ASSERT_TRUE(display.ShowNote(Rhc5));
-  EXPECT_EQ(NoteDisplayProbe::picturesHeld(display), 3);
-  ASSERT_FALSE(display.ShowNote(Rhg6));
-  EXPECT_EQ(NoteDisplayProbe::picturesHeld(display), 3);
 }
 
 TEST_F(NoteDisplayTest, ShowsTheStaffOfTheNotesHandBesideTheNote) {
@@ -123,7 +111,6 @@ TEST_F(NoteDisplayTest, AMissingNameSwitchesTheStaffButLeavesTheNoteAsItWas) {
 
   EXPECT_EQ(slots.staffs.back(), decoded("LHSTAFF"));
   EXPECT_EQ(slots.notes, std::vector<Picture>{decoded("RHC5")});
-  EXPECT_EQ(NoteDisplayProbe::noteImage(display), decoded("RHC5"));
 }
 
 class NoteDisplayAtScale : public ::testing::TestWithParam<PictureScale> {};
@@ -150,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(BothScales, NoteDisplayAtScale,
                          });
 
 // The drill's draw loop on the real pictures.
-class DrillOnRealPictures final : public testing::FakeDrillWindow {
+class DrillOnRealPictures final : public support::FakeDrillWindow {
  public:
   explicit DrillOnRealPictures(NoteDisplay& display) : FDisplay(display) {}
   bool ShowNote(const Note& note) override { return FDisplay.ShowNote(note); }
@@ -161,14 +148,17 @@ class DrillOnRealPictures final : public testing::FakeDrillWindow {
 
 TEST_F(NoteDisplayTest, ARejectedCandidateOfTheOtherHandLeavesTheRightStaffInTheEnd) {
   DrillOnRealPictures window(display);
-  FakeClock clock({testing::ReadingForLhg4, testing::ReadingForLhg4, testing::ReadingForRhc4});
-  Drill drill(window, clock, NoteNaming::English, testing::englishReport());
+  FakeClock clock({support::ReadingForLhg4, support::ReadingForLhg4, support::ReadingForRhc4});
+  Drill drill(window, clock, NoteNaming::English, support::englishReport());
 
   drill.start();
 
   EXPECT_EQ(slots.staffs, (std::vector<Picture>{decoded("LHSTAFF"), decoded("RHSTAFF")}));
   EXPECT_EQ(slots.notes, std::vector<Picture>{decoded("RHC4")});
-  EXPECT_EQ(drill.noteLetter(), 'c');
+  // The note asked is the C shown, not the G rejected before it.
+  drill.key('g');
+  drill.key('c');
+  EXPECT_EQ(window.colours, (std::vector<Rgb>{Red, Green}));
 }
 
 // ---- Putting a staff up only when it changes -------------------------------------------------
@@ -220,7 +210,48 @@ INSTANTIATE_TEST_SUITE_P(
         StaffChangeCase{"a missing candidate of the other hand, then one of the first",
                         joined(joined({Lhc4}, repeated(Rhg6, 20)), repeated(Lhc4, 20)),
                         {"LHSTAFF", "RHSTAFF", "LHSTAFF"}}),
-    [](const auto& info) { return testing::testName(info.param.what); });
+    [](const auto& info) { return support::testName(info.param.what); });
+
+// ---- The pictures a display holds --------------------------------------------------------------
+
+// Destroys the display and says how many pictures it held: each decoded picture keeps its pixels
+// in a block of its own, and a display keeps nothing else on the heap.
+long destroyCountingPictures(std::optional<NoteDisplay>& display) {
+  const long before = liveBlocks;
+  display.reset();
+  return before - liveBlocks;
+}
+
+struct HoldingCase {
+  const char* what;
+  std::vector<Note> shown;
+  long pictures;
+};
+
+void PrintTo(const HoldingCase& c, std::ostream* out) {
+  *out << c.what;
+}
+
+class HeldPictures : public ::testing::TestWithParam<HoldingCase> {};
+
+TEST_P(HeldPictures, AreTheTwoStaffsAndTheNoteNowShown) {
+  FakePictureSlots slots;
+  std::optional<NoteDisplay> display(std::in_place, slots, PictureScale::Single);
+  for (const Note& note : GetParam().shown) {
+    display->ShowNote(note);
+  }
+  EXPECT_EQ(destroyCountingPictures(display), GetParam().pictures);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HeldPictures,
+    ::testing::Values(HoldingCase{"before the first note", {}, 2},
+                      HoldingCase{"after a note without a picture", {Lha1}, 2},
+                      HoldingCase{"after a note with one", {Rhc5}, 3},
+                      // The slot still shows the C, so its picture stays.
+                      HoldingCase{"after a missing name that follows a note", {Rhc5, Rhg6}, 3},
+                      HoldingCase{"after notes of both hands", {Lhc4, Rhc4, Lhc3, Rhd6}, 3}),
+    [](const auto& info) { return support::testName(info.param.what); });
 
 // The count must see each block that it sees freed, or frees it never counted could hide a
 // display that holds more and more.
@@ -241,11 +272,11 @@ TEST(NoteDisplayHolding, StaysAtThreePicturesHoweverManyNotesCome) {
     void putNote(const Picture& picture) override { note = picture; }
     Picture staff, note;
   } slots;
-  NoteDisplay display(slots, PictureScale::Single);
+  std::optional<NoteDisplay> display(std::in_place, slots, PictureScale::Single);
   // A hundred draws bring notes of both hands, with pictures and without.
   const auto showAll = [&] {
     for (std::uint32_t reading = 0; reading < 100; ++reading) {
-      display.ShowNote(RandomNoteName(reading));
+      display->ShowNote(RandomNoteName(reading));
     }
   };
   showAll();
@@ -256,7 +287,7 @@ TEST(NoteDisplayHolding, StaysAtThreePicturesHoweverManyNotesCome) {
   }
 
   EXPECT_EQ(liveBlocks, settled);
-  EXPECT_EQ(NoteDisplayProbe::picturesHeld(display), 3);
+  EXPECT_EQ(destroyCountingPictures(display), 3);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@
 namespace stavello {
 namespace {
 
-using testing::storedPicture;
+using support::storedPicture;
 
 using Rows = std::set<int>;
 using Problems = std::vector<std::string>;

@@ -56,7 +56,7 @@ TEST_P(Regression, EndsAsItShould) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, Regression, ::testing::ValuesIn(PictureRegressions),
-                         [](const auto& info) { return testing::testName(info.param.name); });
+                         [](const auto& info) { return support::testName(info.param.name); });
 
 }  // namespace
 }  // namespace stavello

@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   firstBytes("RHC5", RhcFiveSize / 2), JWRN_JPEG_EOF},
                       DamagedCase{"missing only its end marker",
                                   firstBytes("RHC5", RhcFiveSize - 2), JWRN_JPEG_EOF}),
-    [](const auto& info) { return testing::testName(info.param.what); });
+    [](const auto& info) { return support::testName(info.param.what); });
 
 // ---- Claimed size ----------------------------------------------------------------------------
 
@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClaimedSizeCase{"just within the limit", MaxPictureSide, MaxPictureSide, JWRN_HIT_MARKER},
         ClaimedSizeCase{"one pixel too wide", MaxPictureSide + 1, 100, JERR_IMAGE_TOO_BIG},
         ClaimedSizeCase{"one pixel too tall", 73, MaxPictureSide + 1, JERR_IMAGE_TOO_BIG}),
-    [](const auto& info) { return testing::testName(info.param.what); });
+    [](const auto& info) { return support::testName(info.param.what); });
 
 // ---- Greyscale -------------------------------------------------------------------------------
 

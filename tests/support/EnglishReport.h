@@ -8,7 +8,7 @@
 
 #include "Statistics.h"
 
-namespace stavello::testing {
+namespace stavello::support {
 
 // The report's English words, as the drill window gives them where no translation is installed.
 inline ReportWording englishReport(std::string timeSeparator = ":") {
@@ -16,4 +16,4 @@ inline ReportWording englishReport(std::string timeSeparator = ":") {
           "Correctly Identified: ", "Total Score: ", std::move(timeSeparator)};
 }
 
-}  // namespace stavello::testing
+}  // namespace stavello::support

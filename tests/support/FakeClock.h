@@ -11,7 +11,7 @@
 
 #include "Clock.h"
 
-namespace stavello::testing {
+namespace stavello::support {
 
 // Gives the UTC readings in the order listed, repeating the last one once they run out, and
 // whatever local time the test sets.
@@ -39,4 +39,4 @@ class FakeClock final : public Clock {
   DateTime FLocalNow = 0.0;
 };
 
-}  // namespace stavello::testing
+}  // namespace stavello::support

@@ -10,7 +10,7 @@
 
 #include "DrillWindow.h"
 
-namespace stavello::testing {
+namespace stavello::support {
 
 // The picture names of the 38 notes that have pictures: B1 to F4 on the bass staff, G3 to D6 on
 // the treble staff.
@@ -76,4 +76,4 @@ class FakeDrillWindow : public DrillWindow {
   void record(std::string entry) { log.push_back(std::move(entry)); }
 };
 
-}  // namespace stavello::testing
+}  // namespace stavello::support

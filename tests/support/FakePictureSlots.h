@@ -8,7 +8,7 @@
 #include "Picture.h"
 #include "PictureSlots.h"
 
-namespace stavello::testing {
+namespace stavello::support {
 
 // Keeps a copy of everything shown in each slot, in order.
 class FakePictureSlots final : public PictureSlots {
@@ -20,4 +20,4 @@ class FakePictureSlots final : public PictureSlots {
   std::vector<Picture> notes;
 };
 
-}  // namespace stavello::testing
+}  // namespace stavello::support

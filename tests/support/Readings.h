@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace stavello::testing {
+namespace stavello::support {
 
 // UTC readings whose draw is known, for a clock to give: each is named after the candidate note
 // a generator seeded with it draws.
@@ -15,4 +15,4 @@ inline constexpr std::uint32_t ReadingForLhg4 = 12;  // G4 on the bass staff: no
 inline constexpr std::uint32_t ReadingForRhc4 = 16;  // middle C on the treble staff
 inline constexpr std::uint32_t ReadingForRhb4 = 22;  // B4, on the treble staff's middle line
 
-}  // namespace stavello::testing
+}  // namespace stavello::support

@@ -12,7 +12,7 @@
 #include "PictureScale.h"
 #include "PictureStore.h"
 
-namespace stavello::testing {
+namespace stavello::support {
 
 // A built-in picture, decoded straight from the store's bytes: what the program should show for
 // that name. A name the store lacks is a fault in the test, so it throws.
@@ -24,4 +24,4 @@ inline Picture storedPicture(std::string_view name, PictureScale scale) {
   return DecodeJpeg(entry->bytes);
 }
 
-}  // namespace stavello::testing
+}  // namespace stavello::support

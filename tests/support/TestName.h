@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace stavello::testing {
+namespace stavello::support {
 
 // A case's description as a GoogleTest name: letters and digits kept, the rest '_'.
 inline std::string testName(std::string_view description) {
@@ -18,4 +18,4 @@ inline std::string testName(std::string_view description) {
   return name;
 }
 
-}  // namespace stavello::testing
+}  // namespace stavello::support

@@ -31,7 +31,7 @@
 #include "support/Readings.h"
 #include "support/StoredPicture.h"
 
-namespace stavello::testing {
+namespace stavello::support {
 
 // A window's control by its object name. A missing control ends the test program at once,
 // because every check after it would only repeat the failure.
@@ -60,10 +60,15 @@ inline QMdiSubWindow* openDrillWindow(const QWidget& frame) {
   return windows.isEmpty() ? nullptr : windows.last();
 }
 
+// The lines of a drill window's report, once it has stopped.
+inline QStringList readStatistics(const QObject& window) {
+  return control<QPlainTextEdit>(window, "memStatistics")->toPlainText().split(u'\n');
+}
+
 // Clicks a drill window's Stop and returns the lines of its report.
 inline QStringList stopAndReadStatistics(const QObject& window) {
   QTest::mouseClick(control<QAbstractButton>(window, "btnStop"), Qt::LeftButton);
-  return control<QPlainTextEdit>(window, "memStatistics")->toPlainText().split(u'\n');
+  return readStatistics(window);
 }
 
 // The text a control shows as its caption, or nothing for controls without one.
@@ -138,4 +143,4 @@ inline void commitText(QWidget* widget, const QString& text) {
   QApplication::sendEvent(widget, &commit);
 }
 
-}  // namespace stavello::testing
+}  // namespace stavello::support

@@ -36,10 +36,10 @@
 namespace stavello {
 namespace {
 
-using testing::control;
-using testing::FakeClock;
-using testing::fire;
-using testing::ReadingForLhe3;
+using support::control;
+using support::FakeClock;
+using support::fire;
+using support::ReadingForLhe3;
 
 // A colour scheme as qt6ct and the desktops keep one: a colour for each role, in the order of
 // QPalette's roles (the one left empty is NoRole).
@@ -422,9 +422,9 @@ void ColourSchemeTest::frameTextsStandOutFromWhatTheyAreDrawnOn() {
   }
   FFrame = std::make_unique<TfrmMain>(FClock, NoteNaming::English);
   FFrame->show();
-  QVERIFY(testing::activate(*FFrame));
+  QVERIFY(support::activate(*FFrame));
   for (int opened = 0; opened < 2; ++opened) {
-    testing::openDrillWindow(*FFrame);
+    support::openDrillWindow(*FFrame);
   }
   if (whileOpen) {
     QApplication::setPalette(palette);

@@ -4,35 +4,146 @@
 #include "MainForm.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLatin1String>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "Clock.h"
 #include "DifficultyLevel.h"
 #include "NotesForm.h"
-#include "support/NotesFormProbe.h"
+#include "PictureScale.h"
+#include "support/FakeDrillWindow.h"
+#include "support/StoredPicture.h"
 #include "support/UiTestSupport.h"
+
+// Counts the decoded pictures the program holds on the heap, which the drill windows keep to
+// themselves. A picture keeps its pixels in a block of its own, whose size, three bytes a pixel,
+// is that of one of the built-in pictures; nothing else the run makes comes in those sizes. So
+// the live blocks of those sizes are the pictures held, and the run can see a window that holds
+// on to one too many or lets one leak. Every form of new whose blocks can reach these deletes is
+// replaced too, as in the pictures' tests. Qt may allocate on threads of its own, so the record
+// of pictures has a lock.
+namespace {
+
+constexpr std::size_t MostPictureSizes = 16;
+constexpr std::size_t MostPicturesAlive = 1024;
+
+std::array<std::size_t, MostPictureSizes> pictureSizes{};
+std::atomic<std::size_t> pictureSizesKnown{0};  // none until the run has measured them
+std::array<void*, MostPicturesAlive> picturesAlive{};
+std::size_t picturesAliveCount = 0;
+std::atomic_flag picturesLock = ATOMIC_FLAG_INIT;
+
+bool isPictureSize(std::size_t size) {
+  const std::size_t known = pictureSizesKnown.load(std::memory_order_acquire);
+  return std::find(pictureSizes.begin(), pictureSizes.begin() + known, size) !=
+         pictureSizes.begin() + known;
+}
+
+class PicturesLocked {
+ public:
+  PicturesLocked() {
+    while (picturesLock.test_and_set(std::memory_order_acquire)) {
+    }
+  }
+  ~PicturesLocked() { picturesLock.clear(std::memory_order_release); }
+  PicturesLocked(const PicturesLocked&) = delete;
+  PicturesLocked& operator=(const PicturesLocked&) = delete;
+};
+
+void recordPicture(void* block) {
+  const PicturesLocked locked;
+  if (picturesAliveCount == MostPicturesAlive) {
+    std::fputs("more pictures alive than the soak can count\n", stderr);
+    std::abort();
+  }
+  picturesAlive[picturesAliveCount++] = block;
+}
+
+void forgetPicture(void* block) {
+  const PicturesLocked locked;
+  const auto end = picturesAlive.begin() + picturesAliveCount;
+  const auto found = std::find(picturesAlive.begin(), end, block);
+  if (found != end) {
+    *found = *(end - 1);
+    --picturesAliveCount;
+  }
+}
+
+std::size_t picturesAliveNow() {
+  const PicturesLocked locked;
+  return picturesAliveCount;
+}
+
+void* allocate(std::size_t size) noexcept {
+  void* block = std::malloc(size == 0 ? 1 : size);
+  if (block != nullptr && isPictureSize(size)) {
+    recordPicture(block);
+  }
+  return block;
+}
+
+// Kept out of line: inlined into a caller, its free() looks to GCC like the wrong way to
+// release what operator new returned, and it warns of a mismatch that is not there.
+[[gnu::noinline]] void release(void* block) noexcept {
+  std::free(block);
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (void* block = allocate(size)) {
+    return block;
+  }
+  throw std::bad_alloc();
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  return allocate(size);
+}
+void operator delete(void* block) noexcept {
+  forgetPicture(block);
+  release(block);
+}
+void operator delete(void* block, std::size_t size) noexcept {
+  if (isPictureSize(size)) {
+    forgetPicture(block);
+  }
+  release(block);
+}
+void operator delete(void* block, const std::nothrow_t&) noexcept {
+  forgetPicture(block);
+  release(block);
+}
 
 namespace stavello {
 namespace {
 
-using testing::control;
-using testing::fire;
-using testing::NotesFormProbe;
+using support::control;
+using support::fire;
 
 // A failing run names its seed; setting this variable to it replays the same run.
 constexpr const char* SeedVariable = "STAVELLO_SOAK_SEED";
@@ -93,7 +204,8 @@ constexpr int TotalWeight = [] {
   return sum;
 }();
 
-// One drill window in the soak: the controls it is driven through and what it has shown so far.
+// One drill window in the soak: the controls it is driven through and read by, and what it has
+// shown so far.
 struct Subject {
   int serial = 0;
   QPointer<TfrmLearnYourNotes> form;
@@ -101,12 +213,44 @@ struct Subject {
   QPushButton* btnStart = nullptr;
   QPushButton* btnStop = nullptr;
   QLineEdit* edtNote = nullptr;
+  QGroupBox* gbNoteEntry = nullptr;
+  QLabel* lblCountdown = nullptr;
+  QLabel* lblScore = nullptr;
   QTimer* tmrNotes = nullptr;
   QTimer* tmrRefresh = nullptr;
   std::array<QWidget*, 3> stages{};
   std::optional<int> levelAtStart;  // none until Start is clicked
-  std::int32_t lastScore = 0;
+  int lastScore = 0;
+  int answers = 0;  // the keys typed while the drill ran, each judged
+  int rightAnswers = 0;
 };
+
+// The count on a line of the report, such as 12 on "Notes Shown: 12", or -1 if the line is not
+// the label and a count.
+int countOn(const QString& line, QLatin1String label) {
+  bool isNumber = false;
+  const int count = line.startsWith(label) ? line.mid(label.size()).toInt(&isNumber) : -1;
+  return isNumber ? count : -1;
+}
+
+// Measures the sizes of the built-in pictures at both scales, so that the blocks of those sizes
+// count from now on.
+void countPicturesFromNow() {
+  std::vector<std::string> names(support::picturedNoteNames().begin(),
+                                 support::picturedNoteNames().end());
+  names.insert(names.end(), {"lhstaff", "rhstaff"});
+  std::size_t known = 0;
+  for (const std::string& name : names) {
+    for (const PictureScale scale : {PictureScale::Single, PictureScale::Double}) {
+      const std::size_t size = support::storedPicture(name, scale).rgb.size();
+      if (std::find(pictureSizes.begin(), pictureSizes.begin() + known, size) ==
+          pictureSizes.begin() + known) {
+        pictureSizes.at(known++) = size;
+      }
+    }
+  }
+  pictureSizesKnown.store(known, std::memory_order_release);
+}
 
 }  // namespace
 
@@ -135,8 +279,12 @@ class DrillWindowsSoakTest : public QObject {
   bool openWindow();
   void collectClosedWindows();
 
+  void stopDrill(Subject& subject);
+  void stopRunningDrills();
+
   void checkOpenWindow(Subject& subject);
   void checkClosedWindow(const Subject& subject);
+  void checkPicturesHeld();
   void fail(const Subject* subject, const QString& what);
 
   std::uint32_t draw(std::uint32_t range) { return FRandom() % range; }
@@ -162,7 +310,8 @@ class DrillWindowsSoakTest : public QObject {
   std::array<int, EventKinds> FSkipped{};
   std::size_t FPeakOpen = 0;
   int FDestroyed = 0;
-  long FNotesShown = 0;
+  int FReports = 0;
+  long FNotesShown = 0;  // in the reports
   long FCorrect = 0;
 };
 
@@ -173,6 +322,7 @@ void DrillWindowsSoakTest::initTestCase() {
     QVERIFY2(isNumber, "STAVELLO_SOAK_SEED is not a 32-bit unsigned number");
   }
   qInfo("soak seed %u (replay with %s=%u)", FSeed, SeedVariable, FSeed);
+  countPicturesFromNow();
 }
 
 void DrillWindowsSoakTest::cleanup() {
@@ -191,12 +341,13 @@ void DrillWindowsSoakTest::drillsStaySoundThroughALongRandomRun() {
   // the toolkit's alone. Left on, every click would draw whatever had changed in twenty windows,
   // which took most of the run's time.
   FFrame->setUpdatesEnabled(false);
-  QVERIFY(testing::activate(*FFrame));
+  QVERIFY(support::activate(*FFrame));
   FArea = FFrame->findChild<QMdiArea*>();
   QVERIFY(FArea != nullptr);
 
   for (int window = 0; window < WindowsAtFirst && FFailure.isEmpty(); ++window) {
     openWindow();
+    checkPicturesHeld();
   }
   QVERIFY2(FFailure.isEmpty(), qPrintable(FFailure));
 
@@ -207,6 +358,10 @@ void DrillWindowsSoakTest::drillsStaySoundThroughALongRandomRun() {
   QVERIFY2(FFailure.isEmpty(), qPrintable(FFailure));
   FKind = EventKind::Collect;
   collectClosedWindows();
+  checkPicturesHeld();
+  QVERIFY2(FFailure.isEmpty(), qPrintable(FFailure));
+  // The drills still running report too, so that the counts take in the longest drills.
+  stopRunningDrills();
   QVERIFY2(FFailure.isEmpty(), qPrintable(FFailure));
 
   report();
@@ -242,18 +397,13 @@ void DrillWindowsSoakTest::applyEvent(EventKind kind) {
   for (const Subject& subject : FClosed) {
     checkClosedWindow(subject);
   }
+  checkPicturesHeld();
   FPeakOpen = std::max(FPeakOpen, FOpen.size());
 }
 
-// Says what the run did: the events of each kind, the windows, and the notes the drills showed
-// and had answered correctly, the windows still open included.
+// Says what the run did: the events of each kind, the windows, and the notes that the drills'
+// reports counted as shown and answered correctly.
 void DrillWindowsSoakTest::report() {
-  for (const Subject& subject : FOpen) {
-    const DrillTally tally = NotesFormProbe::drill(*subject.form).tally();
-    FNotesShown += tally.notesShown;
-    FCorrect += tally.correct;
-  }
-
   QString mix;
   for (int kind = 0; kind < EventKinds; ++kind) {
     mix += QStringLiteral(" %1 %2/%3")
@@ -264,9 +414,9 @@ void DrillWindowsSoakTest::report() {
   qInfo("seed %u: %d events, delivered/drawn:%s", FSeed, EventCount, qPrintable(mix));
   qInfo(
       "windows: %d opened, %d destroyed during the run, at most %d open at once, %d open at "
-      "the end; %ld notes shown, %ld answered correctly",
+      "the end; %d reports, %ld notes shown, %ld answered correctly",
       FNextSerial, FDestroyed, static_cast<int>(FPeakOpen), static_cast<int>(FOpen.size()),
-      FNotesShown, FCorrect);
+      FReports, FNotesShown, FCorrect);
 }
 
 bool DrillWindowsSoakTest::deliver(EventKind kind) {
@@ -284,7 +434,7 @@ bool DrillWindowsSoakTest::deliver(EventKind kind) {
     case EventKind::Stop:
       subject = pickOpenWindow([](const Subject& s) { return s.btnStop->isVisible(); });
       if (subject != nullptr) {
-        QTest::mouseClick(subject->btnStop, Qt::LeftButton);
+        stopDrill(*subject);
       }
       return subject != nullptr;
     // A timer ticks only while it runs.
@@ -360,13 +510,22 @@ bool DrillWindowsSoakTest::typeKey(Subject& subject) {
       // Beyond 8 bits: one whose low byte is 'e', a Cyrillic letter like 'c', and one that
       // takes two UTF-16 units.
       constexpr char32_t wide[] = {U'\u0165', U'\u0441', U'\U0001F3B5'};
-      testing::typeCharacter(box, wide[draw(3)]);
+      support::typeCharacter(box, wide[draw(3)]);
       break;
     }
     default:  // an 8-bit letter outside ASCII
-      testing::typeCharacter(box, U'\u00E9');
+      support::typeCharacter(box, U'\u00E9');
       break;
   }
+  // Every key the soak types is an answer, and the box's colour shows the verdict until the
+  // next refresh: green for a right one, red for a wrong one.
+  const QColor verdict = subject.gbNoteEntry->palette().color(QPalette::Window);
+  if (verdict == QColor(0, 255, 0)) {
+    ++subject.rightAnswers;
+  } else if (verdict != QColor(255, 0, 0)) {
+    fail(&subject, QStringLiteral("the key was not judged"));
+  }
+  ++subject.answers;
   return true;
 }
 
@@ -399,16 +558,13 @@ void DrillWindowsSoakTest::closeWindow(EventKind kind, std::size_t index) {
     fail(&subject, QStringLiteral("the window is still open"));
     return;
   }
-  const DrillTally tally = NotesFormProbe::drill(*form).tally();
-  FNotesShown += tally.notesShown;
-  FCorrect += tally.correct;
   FClosed.push_back(subject);
   FOpen.erase(FOpen.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 bool DrillWindowsSoakTest::openWindow() {
   const qsizetype before = FArea->subWindowList().size();
-  auto* form = qobject_cast<TfrmLearnYourNotes*>(testing::openDrillWindow(*FFrame));
+  auto* form = qobject_cast<TfrmLearnYourNotes*>(support::openDrillWindow(*FFrame));
   Subject subject;
   subject.serial = FNextSerial++;
   FTarget = subject.serial;
@@ -421,14 +577,62 @@ bool DrillWindowsSoakTest::openWindow() {
   subject.btnStart = control<QPushButton>(*form, "btnStart");
   subject.btnStop = control<QPushButton>(*form, "btnStop");
   subject.edtNote = control<QLineEdit>(*form, "edtNote");
+  subject.gbNoteEntry = control<QGroupBox>(*form, "gbNoteEntry");
+  subject.lblCountdown = control<QLabel>(*form, "lblCountdown");
+  subject.lblScore = control<QLabel>(*form, "lblScore");
   subject.tmrNotes = control<QTimer>(*form, "tmrNotes");
   subject.tmrRefresh = control<QTimer>(*form, "tmrRefresh");
   subject.stages = {control<QWidget>(*form, "pnlDifficulty"),
                     control<QWidget>(*form, "pnlProgress"),
                     control<QWidget>(*form, "pnlStatistics")};
+  // Until the first refresh the labels hold the design's placeholders, not the drill's figures.
+  fire(*subject.tmrRefresh);
   FOpen.push_back(subject);
   checkOpenWindow(FOpen.back());
   return true;
+}
+
+// Clicks Stop and reads the report, which must count the answers the box showed as right, every
+// answer among the notes shown, and no lower a score than the window showed.
+void DrillWindowsSoakTest::stopDrill(Subject& subject) {
+  QTest::mouseClick(subject.btnStop, Qt::LeftButton);
+  const QStringList report = support::readStatistics(*subject.form);
+  const int shown = countOn(report.value(2), QLatin1String("Notes Shown: "));
+  const int correct = countOn(report.value(3), QLatin1String("Correctly Identified: "));
+  const int score = countOn(report.value(4), QLatin1String("Total Score: "));
+  if (shown < 0 || correct < 0 || score < 0) {
+    fail(&subject, QStringLiteral("the report reads \"%1\"").arg(report.join(u'/')));
+    return;
+  }
+  if (correct != subject.rightAnswers) {
+    fail(&subject, QStringLiteral("the report counts %1 correct answers, where the box showed %2")
+                       .arg(correct)
+                       .arg(subject.rightAnswers));
+  }
+  if (shown < subject.answers) {
+    fail(&subject,
+         QStringLiteral("the report counts %1 notes shown, fewer than the %2 answers typed")
+             .arg(shown)
+             .arg(subject.answers));
+  }
+  if (score < subject.lastScore) {
+    fail(&subject, QStringLiteral("the report's score is %1, below the %2 shown")
+                       .arg(score)
+                       .arg(subject.lastScore));
+  }
+  ++FReports;
+  FNotesShown += shown;
+  FCorrect += correct;
+}
+
+void DrillWindowsSoakTest::stopRunningDrills() {
+  FKind = EventKind::Stop;
+  for (Subject& subject : FOpen) {
+    if (subject.btnStop->isVisible() && FFailure.isEmpty()) {
+      FTarget = subject.serial;
+      stopDrill(subject);
+    }
+  }
 }
 
 void DrillWindowsSoakTest::collectClosedWindows() {
@@ -453,19 +657,22 @@ void DrillWindowsSoakTest::checkOpenWindow(Subject& subject) {
     fail(&subject, QStringLiteral("the window was destroyed while open"));
     return;
   }
-  const TfrmLearnYourNotes& form = *subject.form;
-  const DrillTally tally = NotesFormProbe::drill(form).tally();
-  if (tally.correct > tally.notesShown) {
-    fail(&subject, QStringLiteral("%1 correct answers of %2 notes shown")
-                       .arg(tally.correct)
-                       .arg(tally.notesShown));
+  // The score and the countdown as the window shows them, from the last refresh.
+  bool scoreIsNumber = false;
+  bool countdownIsNumber = false;
+  const int score = subject.lblScore->text().toInt(&scoreIsNumber);
+  const int countdown = subject.lblCountdown->text().toInt(&countdownIsNumber);
+  if (!scoreIsNumber || !countdownIsNumber) {
+    fail(&subject, QStringLiteral("the window shows a score of \"%1\" and a countdown of \"%2\"")
+                       .arg(subject.lblScore->text(), subject.lblCountdown->text()));
+    return;
   }
-  if (tally.score < subject.lastScore) {
-    fail(&subject, QStringLiteral("the score went down from %1 to %2")
+  if (score < subject.lastScore) {
+    fail(&subject, QStringLiteral("the score shown went down from %1 to %2")
                        .arg(subject.lastScore)
-                       .arg(tally.score));
+                       .arg(score));
   }
-  subject.lastScore = tally.score;
+  subject.lastScore = score;
 
   // The slider is hidden once the drill starts, so every note has the level set at Start.
   const int level = subject.levelAtStart.value_or(subject.sbDifficulty->value());
@@ -474,9 +681,8 @@ void DrillWindowsSoakTest::checkOpenWindow(Subject& subject) {
                        .arg(level)
                        .arg(subject.sbDifficulty->value()));
   }
-  const std::int32_t countdown = NotesFormProbe::drill(form).countdown();
   if (countdown < 0 || countdown > HighestLevel - level) {
-    fail(&subject, QStringLiteral("the countdown is %1 at level %2").arg(countdown).arg(level));
+    fail(&subject, QStringLiteral("the countdown shows %1 at level %2").arg(countdown).arg(level));
   }
 
   const auto shown = std::count_if(subject.stages.begin(), subject.stages.end(),
@@ -484,20 +690,28 @@ void DrillWindowsSoakTest::checkOpenWindow(Subject& subject) {
   if (shown != 1) {
     fail(&subject, QStringLiteral("%1 stage panels are shown").arg(shown));
   }
-
-  // The two staffs are decoded with the window; Start shows the first note.
-  const int expectedPictures = subject.levelAtStart ? 3 : 2;
-  const int held = NotesFormProbe::picturesHeld(form);
-  if (held != expectedPictures) {
-    fail(&subject,
-         QStringLiteral("the window holds %1 pictures, not %2").arg(held).arg(expectedPictures));
-  }
 }
 
 void DrillWindowsSoakTest::checkClosedWindow(const Subject& subject) {
   // Until its deletion comes round, a closed window must not tick or refresh.
   if (!subject.form.isNull() && (subject.tmrNotes->isActive() || subject.tmrRefresh->isActive())) {
     fail(&subject, QStringLiteral("a timer still runs after the close"));
+  }
+}
+
+// Each window decodes its two staffs as it is made, and Start shows its first note: from then
+// on it holds three pictures, however many notes come, until its deletion.
+void DrillWindowsSoakTest::checkPicturesHeld() {
+  std::size_t expected = 0;
+  for (const Subject& subject : FOpen) {
+    expected += subject.levelAtStart ? 3 : 2;
+  }
+  for (const Subject& subject : FClosed) {
+    expected += subject.form.isNull() ? 0 : subject.levelAtStart ? 3 : 2;
+  }
+  const std::size_t held = picturesAliveNow();
+  if (held != expected) {
+    fail(nullptr, QStringLiteral("the windows hold %1 pictures, not %2").arg(held).arg(expected));
   }
 }
 

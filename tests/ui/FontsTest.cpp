@@ -53,7 +53,7 @@ class FontsTest : public QObject {
 void FontsTest::largeFontIsBoldFixedPitchAtNineteenPixels() {
   const QFont font = LargeFont();
   const QString family = QFontInfo(font).family();
-  QVERIFY2(testing::drawsFixedPitch(font), qPrintable(family));
+  QVERIFY2(support::drawsFixedPitch(font), qPrintable(family));
   QVERIFY(QFontInfo(font).bold());
   QCOMPARE(QFontInfo(font).pixelSize(), 19);
   // Bold as drawn, not only as asked for: a font with no bold face of its own draws its
@@ -67,7 +67,7 @@ void FontsTest::desktopsFixedPitchFontIsKeptWhenItIsOne() {
   QFont desktops = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   desktops.setPixelSize(19);
   desktops.setBold(true);
-  if (!testing::drawsFixedPitch(desktops)) {
+  if (!support::drawsFixedPitch(desktops)) {
     QSKIP("the desktop's fixed-pitch font is proportional here");
   }
   QFont regular = desktops;

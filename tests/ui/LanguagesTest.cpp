@@ -40,11 +40,11 @@
 namespace stavello {
 namespace {
 
-using testing::control;
-using testing::FakeClock;
-using testing::fire;
-using testing::ReadingForLhe3;
-using testing::ReadingForRhb4;
+using support::control;
+using support::FakeClock;
+using support::fire;
+using support::ReadingForLhe3;
+using support::ReadingForRhb4;
 
 // A frame as the student sees it in a language: the translations installed before the windows
 // are made, as the program does, and a drill window opened from the frame.
@@ -52,7 +52,7 @@ struct Desktop {
   explicit Desktop(const QLocale& locale)
       : translations(locale), frame(clock, NoteNamingOfLanguage(FirstLanguage(locale))) {
     frame.show();
-    drill = testing::openDrillWindow(frame);
+    drill = support::openDrillWindow(frame);
   }
 
   FakeClock clock{{ReadingForLhe3}};
@@ -313,7 +313,7 @@ void LanguagesTest::everyTextIsWholeInItsControl() {
   // The report of the longest drill: five lines, none wrapped, and no scrolling.
   QTest::mouseClick(control<QPushButton>(drill, "btnStart"), Qt::LeftButton);
   QPlainTextEdit* statistics = control<QPlainTextEdit>(drill, "memStatistics");
-  const QStringList report = testing::stopAndReadStatistics(drill);
+  const QStringList report = support::stopAndReadStatistics(drill);
   QCOMPARE(report.size(), 5);
   statistics->setPlainText(longestReport(report).join(u'\n'));
   QApplication::processEvents();
@@ -342,7 +342,7 @@ void LanguagesTest::aGermanDrillTakesHForBAndReportsInGerman() {
   fire(*control<QTimer>(form, "tmrRefresh"));
   QCOMPARE(control<QLabel>(form, "lblScore")->text(), QStringLiteral("5"));
 
-  QCOMPARE(testing::stopAndReadStatistics(form),
+  QCOMPARE(support::stopAndReadStatistics(form),
            (QStringList{"Schwierigkeitsstufe: 5", "Zeit: 00:00:00", "Gezeigte Noten: 2",
                         "Richtig erkannt: 1", "Gesamtpunktzahl: 5"}));
   QCOMPARE(control<QGroupBox>(form, "gbStatistics")->title(), QStringLiteral("Statistik:"));

@@ -29,9 +29,9 @@
 namespace stavello {
 namespace {
 
-using testing::control;
-using testing::ReadingForLhe3;
-using testing::stopAndReadStatistics;
+using support::control;
+using support::ReadingForLhe3;
+using support::stopAndReadStatistics;
 
 // Where each control of a window sits in its parent, by name.
 QMap<QString, QRect> layoutOf(const QMdiSubWindow& window) {
@@ -73,7 +73,7 @@ class MainFormTest : public QObject {
  private:
   QList<QMdiSubWindow*> clickNotes(int times);
 
-  testing::FakeClock FClock{{ReadingForLhe3}};
+  support::FakeClock FClock{{ReadingForLhe3}};
   std::unique_ptr<TfrmMain> FFrame;
 };
 
@@ -88,7 +88,7 @@ void MainFormTest::cleanup() {
 
 QList<QMdiSubWindow*> MainFormTest::clickNotes(int times) {
   for (int click = 0; click < times; ++click) {
-    testing::openDrillWindow(*FFrame);
+    support::openDrillWindow(*FFrame);
   }
   return FFrame->findChild<QMdiArea*>()->subWindowList(QMdiArea::CreationOrder);
 }
@@ -144,7 +144,7 @@ void MainFormTest::eachClickOnNotesOpensAnIndependentDrillWindow() {
 }
 
 void MainFormTest::theKeyboardAloneOpensAndRunsADrill() {
-  QVERIFY(testing::activate(*FFrame));
+  QVERIFY(support::activate(*FFrame));
   const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
   };
@@ -176,7 +176,7 @@ void MainFormTest::twoRunningDrillsKeepTheirOwnCountsAndScores() {
   QLineEdit* first = control<QLineEdit>(*forms[0], "edtNote");
   QLineEdit* second = control<QLineEdit>(*forms[1], "edtNote");
 
-  testing::fire(*control<QTimer>(*forms[0], "tmrNotes"));
+  support::fire(*control<QTimer>(*forms[0], "tmrNotes"));
   QTest::keyClick(first, Qt::Key_E);  // four seconds left
   QTest::keyClick(first, Qt::Key_E);  // five
   QTest::keyClicks(second, QStringLiteral("abe"));
@@ -261,7 +261,7 @@ void MainFormTest::ctrlNOpensADrillFromAnywhereInTheFrame() {
   if (running) {
     QTest::mouseClick(control<QPushButton>(*first, "btnStart"), Qt::LeftButton);
   }
-  QVERIFY(testing::activate(*FFrame));
+  QVERIFY(support::activate(*FFrame));
   QWidget* focused = focus == "btnNotes" ? control<QWidget>(*FFrame, "btnNotes")
                                          : control<QWidget>(*first, qPrintable(focus));
   focused->setFocus();
@@ -300,7 +300,7 @@ void MainFormTest::keysMoveThroughEveryDrill() {
   QFETCH(Qt::KeyboardModifiers, modifiers);
   QFETCH(QList<int>, drills);
   const QList<QMdiSubWindow*> all = clickNotes(3);
-  QVERIFY(testing::activate(*FFrame));
+  QVERIFY(support::activate(*FFrame));
   const QMdiArea* area = FFrame->findChild<QMdiArea*>();
   QCOMPARE(area->activeSubWindow(), all[2]);
 
@@ -372,7 +372,7 @@ void MainFormTest::endingTheProgramDestroysEveryDrillWindow() {
   QTest::mouseClick(control<QPushButton>(*forms[1], "btnStop"), Qt::LeftButton);
 
   // The menu's keys reach the active window only.
-  QVERIFY(testing::activate(*FFrame));
+  QVERIFY(support::activate(*FFrame));
   QTimer::singleShot(0, FFrame.get(), [this, how] {
     if (how == "close") {
       FFrame->close();

@@ -20,9 +20,9 @@
 namespace stavello {
 namespace {
 
-using testing::control;
-using testing::ReadingForLhe3;
-using testing::storedImage;
+using support::control;
+using support::ReadingForLhe3;
+using support::storedImage;
 
 }  // namespace
 
@@ -38,7 +38,7 @@ class NotesFormScaleTest : public QObject {
 
  private:
   double FScreenFactor = 0;
-  testing::FakeClock FClock{{ReadingForLhe3}};
+  support::FakeClock FClock{{ReadingForLhe3}};
   std::unique_ptr<TfrmMain> FFrame;
   QMdiSubWindow* FForm = nullptr;
 };
@@ -51,7 +51,7 @@ void NotesFormScaleTest::initTestCase() {
   // The drill window opens from the frame's Notes button, as the user opens it.
   FFrame = std::make_unique<TfrmMain>(FClock, NoteNaming::English);
   FFrame->show();
-  FForm = testing::openDrillWindow(*FFrame);
+  FForm = support::openDrillWindow(*FFrame);
   QVERIFY(FForm != nullptr);
   QCOMPARE(FForm->devicePixelRatio(), FScreenFactor);
   QTest::mouseClick(control<QPushButton>(*FForm, "btnStart"), Qt::LeftButton);

@@ -23,7 +23,7 @@
 
 namespace stavello {
 
-using testing::control;
+using support::control;
 
 class NotesFormScreensTest : public QObject {
   Q_OBJECT
@@ -33,7 +33,7 @@ class NotesFormScreensTest : public QObject {
   void picturesSuitTheFramesScreen();
 
  private:
-  testing::FakeClock FClock{{testing::ReadingForLhe3}};
+  support::FakeClock FClock{{support::ReadingForLhe3}};
 };
 
 void NotesFormScreensTest::picturesSuitTheFramesScreen_data() {
@@ -60,7 +60,7 @@ void NotesFormScreensTest::picturesSuitTheFramesScreen() {
   frame.show();
   QVERIFY2(qFuzzyCompare(frame.windowHandle()->devicePixelRatio(), target->devicePixelRatio()),
            "the platform gives the frame's window another ratio than its screen's");
-  QMdiSubWindow* form = testing::openDrillWindow(frame);
+  QMdiSubWindow* form = support::openDrillWindow(frame);
   QVERIFY(form != nullptr);
   QCOMPARE(form->devicePixelRatio(), target->devicePixelRatio());
   QTest::mouseClick(control<QPushButton>(*form, "btnStart"), Qt::LeftButton);

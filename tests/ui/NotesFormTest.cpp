@@ -26,21 +26,20 @@
 #include "PictureError.h"
 #include "Translations.h"
 #include "support/FakeClock.h"
-#include "support/NotesFormProbe.h"
 #include "support/UiTestSupport.h"
 
 namespace stavello {
 namespace {
 
-using testing::commitText;
-using testing::control;
-using testing::FakeClock;
-using testing::fire;
-using testing::NotesFormProbe;
-using testing::ReadingForLhe3;
-using testing::stopAndReadStatistics;
-using testing::storedImage;
-using testing::typeCharacter;
+using support::commitText;
+using support::control;
+using support::FakeClock;
+using support::fire;
+using support::ReadingForLhe3;
+using support::readStatistics;
+using support::stopAndReadStatistics;
+using support::storedImage;
+using support::typeCharacter;
 
 QColor feedbackOf(const TfrmLearnYourNotes& form) {
   return control<QGroupBox>(form, "gbNoteEntry")->palette().color(QPalette::Window);
@@ -192,7 +191,7 @@ void NotesFormTest::controlsAreLaidOutAsDesigned() {
       parent == "window" ? FForm->widget() : control<QWidget>(*FForm, qPrintable(parent));
   QCOMPARE(widget->parentWidget(), expectedParent);
   QCOMPARE(widget->geometry(), geometry);
-  QCOMPARE(testing::captionOf(*widget), caption);
+  QCOMPARE(support::captionOf(*widget), caption);
   QCOMPARE(widget->isVisible(), visible);
 }
 
@@ -211,7 +210,7 @@ void NotesFormTest::windowHasItsFixedSizeCaptionAndFonts() {
 
   for (const char* name : {"lblDifficulty", "lblCountdown", "lblScore"}) {
     const QLabel* label = control<QLabel>(*FForm, name);
-    QVERIFY2(testing::drawsFixedPitch(label->font()), name);
+    QVERIFY2(support::drawsFixedPitch(label->font()), name);
     QVERIFY2(label->font().bold(), name);
     QCOMPARE(label->font().pixelSize(), 19);
     QCOMPARE(label->alignment(), Qt::AlignCenter);
@@ -367,7 +366,7 @@ void NotesFormTest::keysWithoutTextAreNotAnswers() {
     QTest::keyClick(box, key);
   }
   QCOMPARE(feedbackOf(*FForm), QColor(255, 0, 0));
-  QVERIFY(testing::activate(*FArea));
+  QVERIFY(support::activate(*FArea));
   QTest::keyClick(box, Qt::Key_Tab);
   // Tab moves on to Stop rather than answering.
   QCOMPARE(FForm->focusWidget(), control<QWidget>(*FForm, "btnStop"));
@@ -423,18 +422,19 @@ void NotesFormTest::keysThatTypeAreAnswersAndOthersAreNot() {
   QTest::keyClick(answer, Qt::Key_X);
   fire(*control<QTimer>(*FForm, "tmrRefresh"));
   answer->setCursorPosition(0);
-  const DrillTally before = NotesFormProbe::drill(*FForm).tally();
 
   QTest::sendKeyEvent(QTest::Click, answer, Qt::Key(key), text, modifiers);
 
-  const DrillTally after = NotesFormProbe::drill(*FForm).tally();
-  QCOMPARE(after.notesShown - before.notesShown, verdict == "none" ? 0 : 1);
-  QCOMPARE(after.correct - before.correct, verdict == "right" ? 1 : 0);
   const QColor flash = verdict == "none"    ? QColor(Qt::white)
                        : verdict == "right" ? QColor(0, 255, 0)
                                             : QColor(255, 0, 0);
   QCOMPARE(feedbackOf(*FForm), flash);
   QCOMPARE(answer->text(), box);
+  // The report counts the wrong "x" and the key, if it was an answer.
+  const QStringList report = stopAndReadStatistics(*FForm);
+  QCOMPARE(report.value(2), QStringLiteral("Notes Shown: %1").arg(verdict == "none" ? 1 : 2));
+  QCOMPARE(report.value(3),
+           QStringLiteral("Correctly Identified: %1").arg(verdict == "right" ? 1 : 0));
 }
 
 void NotesFormTest::aLetterOfAnotherScriptAnswersWithItsKeysLatinLetter_data() {
@@ -474,8 +474,10 @@ void NotesFormTest::aLetterOfAnotherScriptAnswersWithItsKeysLatinLetter() {
   }
 
   QCOMPARE(feedbackOf(*FForm), right ? QColor(0, 255, 0) : QColor(255, 0, 0));
-  QCOMPARE(NotesFormProbe::drill(*FForm).tally().correct, right ? 1 : 0);
   QCOMPARE(box->text(), text);  // the box shows what was typed
+  QCOMPARE(stopAndReadStatistics(*FForm).mid(2, 2),
+           (QStringList{QStringLiteral("Notes Shown: 1"),
+                        QStringLiteral("Correctly Identified: %1").arg(right ? 1 : 0)}));
 }
 
 void NotesFormTest::theAnswerBoxTakesKeysNotAnInputMethod() {
@@ -504,20 +506,22 @@ void NotesFormTest::mnemonicsPressTheirButtonsAndAreNoAnswers() {
     startDrill(5);
     QTest::keyClick(control<QWidget>(*FForm, "edtNote"), Qt::Key_X);
   }
-  QVERIFY(testing::activate(*FArea));
+  QVERIFY(support::activate(*FArea));
   FArea->setActiveSubWindow(FForm);
   QWidget* focused = control<QWidget>(*FForm, qPrintable(focus));
   focused->setFocus();
-  const DrillTally before = NotesFormProbe::drill(*FForm).tally();
 
   QTest::keyClick(focused, Qt::Key_S, Qt::AltModifier);
 
   // A mnemonic presses its button at once and lets it up, clicked, a moment later.
   QVERIFY(control<QPushButton>(*FForm, qPrintable(button))->isDown());
-  QCOMPARE(NotesFormProbe::drill(*FForm).tally(), before);
   if (running) {
     QCOMPARE(control<QLineEdit>(*FForm, "edtNote")->text(), QStringLiteral("x"));
   }
+  // Once the click has come, the report counts no answer for Alt+S, only a running drill's "x".
+  QTRY_VERIFY(control<QWidget>(*FForm, running ? "pnlStatistics" : "pnlProgress")->isVisible());
+  const QStringList report = running ? readStatistics(*FForm) : stopAndReadStatistics(*FForm);
+  QCOMPARE(report.value(2), QStringLiteral("Notes Shown: %1").arg(running ? 1 : 0));
 }
 
 void NotesFormTest::keysPressTheButtonOfTheFocus_data() {
@@ -577,7 +581,7 @@ void NotesFormTest::keysPressTheButtonOfTheFocus() {
   if (running) {
     QTest::mouseClick(control<QPushButton>(*form, "btnStart"), Qt::LeftButton);
   }
-  QVERIFY(testing::activate(*FArea));
+  QVERIFY(support::activate(*FArea));
   FArea->setActiveSubWindow(form);
   QWidget* focused = control<QWidget>(*form, qPrintable(focus));
   focused->setFocus();
@@ -587,7 +591,15 @@ void NotesFormTest::keysPressTheButtonOfTheFocus() {
   for (const char* panel : {"pnlDifficulty", "pnlProgress", "pnlStatistics"}) {
     QCOMPARE(control<QWidget>(*form, panel)->isVisible(), stage == QLatin1String(panel));
   }
-  QCOMPARE(NotesFormProbe::drill(*form).tally().notesShown, answers);
+  // The report counts the answers the key gave; a drill the key left unstarted is started and
+  // stopped to give one.
+  if (stage == "pnlDifficulty") {
+    QTest::mouseClick(control<QPushButton>(*form, "btnStart"), Qt::LeftButton);
+  }
+  const QStringList report =
+      stage == "pnlStatistics" ? readStatistics(*form) : stopAndReadStatistics(*form);
+  // The third line is the notes shown, its count last, after the label in the window's language.
+  QCOMPARE(report.value(2).section(u' ', -1), QString::number(answers));
   delete form;  // before the translations go
 }
 
@@ -635,7 +647,7 @@ void NotesFormTest::closingDestroysTheWindowAndItsTimers() {
   const QPointer<QTimer> refresh(control<QTimer>(*FForm, "tmrRefresh"));
 
   if (byKeyboard) {
-    QVERIFY(testing::activate(*FArea));
+    QVERIFY(support::activate(*FArea));
     FArea->setActiveSubWindow(FForm);
     QTest::keyClick(FForm->focusWidget(), Qt::Key_F4, Qt::ControlModifier);
   } else {
