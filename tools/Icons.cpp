@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "EngravingFont.h"
+#include "PictureSizes.h"
 #include "StaffSpaces.h"
 
 namespace stavello::drawing {
@@ -14,9 +15,9 @@ namespace {
 constexpr Colour Crimson{220 / 255.f, 20 / 255.f, 60 / 255.f};
 constexpr Colour DiscBlue{30 / 255.f, 80 / 255.f, 160 / 255.f};
 
-// The toolbar shows its glyph at 64 x 64 pixels. The note is engraved as on a staff of
-// 12-pixel spaces, measured in those spaces.
-constexpr int GlyphSize = 64;
+// The toolbar shows its glyph square. The note is engraved as on a staff of 12-pixel spaces,
+// measured in those spaces.
+constexpr int GlyphSize = ToolbarGlyphSize;
 constexpr double GlyphSpace = 12.0;
 constexpr int GlyphStemWidth = 2;  // pixels
 // The head's centre stands this far above the glyph's lower edge; the head reaches 0.54 space

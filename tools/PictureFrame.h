@@ -3,14 +3,14 @@
 
 #pragma once
 
+#include "PictureSizes.h"
+
 namespace stavello::drawing {
 
-// The pictures' frame, in logical pixels. The window puts a note beside its staff at these
-// sizes, so the note continues the staff's lines.
-inline constexpr int PictureHeight = 100;
-inline constexpr int StaffWidth = 73;
-inline constexpr int NoteWidth = 29;
-inline constexpr int StretchWidth = 13;  // the bar line's and the open end's
+// The pictures' frame, in logical pixels, as the window lays the pictures out.
+inline constexpr int StaffWidth = StaffPictureWidth;
+inline constexpr int NoteWidth = NotePictureWidth;
+inline constexpr int StretchWidth = StretchPictureWidth;
 
 inline constexpr double MiddleLineCentre = 50.5;  // every staff's middle line fills row 50
 inline constexpr double StaffStart = 5;           // where the staff picture's lines begin

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "Engraving.h"
+#include "NoteRanges.h"
 #include "PictureFrame.h"
 #include "StaffRows.h"
 
@@ -112,17 +113,14 @@ Canvas finishOpenPicture(const EngravingFont& font, Grid grid) {
   return picture.canvas();
 }
 
-// The notes of one staff: consecutive natural notes up from the lowest.
+// The notes of one staff: consecutive natural notes up from the lowest, as many as
+// pictures/CMakeLists.txt, which embeds them, names.
 struct NoteRange {
   const Staff& staff;
-  const char* prefix;  // of the pictures' names
-  char letter;         // the lowest note
-  int octave;
+  LowestNote lowest;
 };
 
-// Nineteen consecutive natural notes on each staff: B1 to F4 and G3 to D6.
-constexpr int NotesOnEachStaff = 19;
-const NoteRange NoteRanges[] = {{Bass, "LH", 'b', 1}, {Treble, "RH", 'g', 3}};
+const NoteRange NoteRanges[] = {{Bass, LowestBassNote}, {Treble, LowestTrebleNote}};
 
 }  // namespace
 
@@ -132,12 +130,12 @@ std::vector<NamedPicture> drawStaffPictures(const EngravingFont& font, Grid grid
                                      {"BARLINE", barLinePicture(font, grid)},
                                      {"FINISHOPEN", finishOpenPicture(font, grid)}};
   for (const NoteRange& range : NoteRanges) {
-    char letter = range.letter;
-    int octave = range.octave;
+    char letter = range.lowest.letter;
+    int octave = range.lowest.octave;
     for (int n = 0; n < NotesOnEachStaff; ++n) {
       Canvas note = notePicture(font, grid, range.staff, letter, octave);
       const std::string name =
-          std::string(range.prefix) + char(letter - 'a' + 'A') + std::to_string(octave);
+          std::string(range.lowest.prefix) + char(letter - 'a' + 'A') + std::to_string(octave);
       if (heightOf(name) != PictureHeight) {
         note = note.croppedToHeight(grid.edge(heightOf(name)));
       }

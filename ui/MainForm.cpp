@@ -21,6 +21,7 @@
 #include "ErrorReport.h"
 #include "Fonts.h"
 #include "NotesForm.h"
+#include "PictureSizes.h"
 #include "WindowIconSizes.h"
 
 namespace stavello {
@@ -96,7 +97,7 @@ void TfrmMain::createControls() {
       tr("Open a new drill window (%1)")
           .arg(QKeySequence(QKeySequence::New).toString(QKeySequence::NativeText)));
   btnNotes->setIcon(QIcon(QStringLiteral(":/images/notes.png")));
-  btnNotes->setIconSize({64, 64});
+  btnNotes->setIconSize({ToolbarGlyphSize, ToolbarGlyphSize});
   btnNotes->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   // Unlike a toolbar's glyph buttons elsewhere, it takes the focus from Tab: it is the only way
   // to open a drill, and the keyboard alone must be able to.

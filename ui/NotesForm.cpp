@@ -32,6 +32,7 @@
 #include "Fonts.h"
 #include "KeyLetters.h"
 #include "Palettes.h"
+#include "PictureSizes.h"
 #include "RegionalSettings.h"
 
 namespace stavello {
@@ -441,7 +442,7 @@ void TfrmLearnYourNotes::createControls() {
   // The two pictures sit side by side, so the note continues the staff; they are taller than
   // the strip, which cuts them off at its lower edge.
   pnlNotes = placePanel(FClient, "pnlNotes", {0, 0, ClientWidth, StripHeight});
-  imgClef = place<QLabel>(pnlNotes, "imgClef", {88, 0, 73, 105});
+  imgClef = place<QLabel>(pnlNotes, "imgClef", {88, 0, StaffPictureWidth, 105});
   imgNote = place<QLabel>(pnlNotes, "imgNote", {160, 0, 30, 105});
   for (QLabel* slot : {imgClef, imgNote}) {
     slot->setAlignment(Qt::AlignLeft | Qt::AlignTop);
