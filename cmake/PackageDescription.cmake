@@ -5,6 +5,7 @@
 # (Packaging.cmake) and the Windows installer and zip (PackagingWindows.cmake).
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})  # all four parts, as the program reports it
 set(CPACK_PACKAGE_VENDOR "The Stavello developers")
-set(CPACK_PACKAGE_CONTACT "Stavello maintainers <maintainers@users.noreply.c-seed-154b8566.example>"
-    CACHE STRING "The package's maintainer")
+# The maintainer is who signs the changelog's newest entry.
+stavello_changelog_field(Maintainer maintainer)
+set(CPACK_PACKAGE_CONTACT "${maintainer}" CACHE STRING "The package's maintainer")
 set(CPACK_STRIP_FILES ON)

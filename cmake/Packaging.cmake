@@ -6,16 +6,11 @@ include(cmake/PackageDescription.cmake)
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME stavello)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${STAVELLO_SYNOPSIS})
-# Debian shows the description as it is written, so its lines are wrapped here, within the 80
-# columns lintian allows.
-string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
-  "Stavello trains music students to read notes on the staff. Each drill shows one"
-  "note at a time on a treble or bass staff, and the student types its letter name"
-  "before a countdown runs out. A correct answer scores the seconds left; a drill"
-  "that stops reports the time taken, the notes shown and named, and the score."
-  ""
-  "There are ten levels, from nine seconds a note down to none, and any number of"
-  "drills can run side by side in the program's window, each with its own score.")
+# The long description is the AppStream description's, written as Debian shows it. CPack strips
+# the blanks that start the description's last line, which would undo an indented list item's
+# last line, unless an empty line follows it; that one CPack drops.
+stavello_long_description(debian long_description)
+set(CPACK_PACKAGE_DESCRIPTION "${long_description}\n")
 set(CPACK_PACKAGE_HOMEPAGE_URL ${STAVELLO_HOMEPAGE})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # The package's directories get the same mode whatever the umask of whoever builds it.
