@@ -49,6 +49,8 @@ get_target_property(program_name Stavello OUTPUT_NAME)
 set(program_file ${program_name}${CMAKE_EXECUTABLE_SUFFIX})
 set(manifest_file ${CMAKE_CURRENT_SOURCE_DIR}/stavello.exe.manifest)
 set(resources ${CMAKE_CURRENT_BINARY_DIR}/Stavello.rc)
+string(JOIN "," version_numbers ${PROJECT_VERSION_MAJOR} ${PROJECT_VERSION_MINOR}
+            ${PROJECT_VERSION_PATCH} ${PROJECT_VERSION_TWEAK})
 configure_file(Stavello.rc.in ${resources} @ONLY)
 set_source_files_properties(${resources} PROPERTIES
   OBJECT_DEPENDS "${icon_file};${manifest_file}")

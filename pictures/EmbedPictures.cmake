@@ -34,7 +34,8 @@ set(entries "")
 embed("${DOUBLE}")
 set(double_entries "${entries}")
 
-file(WRITE "${OUTPUT}.new" "// Generated from the JPEG files in pictures/images and images-2x; do not edit.
+file(WRITE "${OUTPUT}.new" "\
+// Generated from the JPEG files in pictures/images and images-2x; do not edit.
 #include <cstdint>
 
 #include \"PictureStore.h\"
