@@ -151,7 +151,7 @@
     <message>
         <source>About &amp;Qt</source>
         <extracomment>The Help menu&apos;s item that shows Qt&apos;s own About box.</extracomment>
-        <translation>关于 &amp;Qt</translation>
+        <translation>关于 Qt(&amp;Q)</translation>
     </message>
     <message>
         <source>Learn to read notes on the treble and bass staff</source>
