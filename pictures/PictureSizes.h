@@ -5,9 +5,9 @@
 
 namespace stavello {
 
-// The sizes the built-in pictures are drawn at (tools/DrawPictures) and laid out at (the
-// windows), in logical pixels. A note's picture continues its staff's lines where the window puts
-// it beside the staff.
+// The sizes the built-in pictures are drawn at (tools/DrawPictures), in logical pixels. The
+// windows lay out the staff's picture and the toolbar's glyph at these sizes too; a note's
+// picture fits the drill window's fixed note slot, and continues its staff's lines there.
 inline constexpr int PictureHeight = 100;
 inline constexpr int StaffPictureWidth = 73;
 inline constexpr int NotePictureWidth = 29;
