@@ -585,7 +585,7 @@ bool DrillWindowsSoakTest::openWindow() {
   subject.stages = {control<QWidget>(*form, "pnlDifficulty"),
                     control<QWidget>(*form, "pnlProgress"),
                     control<QWidget>(*form, "pnlStatistics")};
-  // Until the first refresh the labels hold the design's placeholders, not the drill's figures.
+  // Until the first refresh the labels hold the layout's placeholders, not the drill's figures.
   fire(*subject.tmrRefresh);
   FOpen.push_back(subject);
   checkOpenWindow(FOpen.back());
