@@ -95,7 +95,7 @@ TEST(LoadJPEGResource, LeavesTheSlotAsItWasForAMissingName) {
 
 // ---- Damaged data --------------------------------------------------------------------------
 
-// The text the user reads when a picture does not decode, as the design words it.
+// The English text the user reads when a picture does not decode, the decoder's code in it.
 TEST(JpegErrorMessage, GivesTheDecodersMessageCode) {
   EXPECT_EQ(JpegErrorMessage(53), "JPEG error #53");
   EXPECT_EQ(JpegErrorMessage(120), "JPEG error #120");
