@@ -46,9 +46,21 @@ class FontsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void windowFontIsTheDesktopsOwnAtElevenPixels();
   void largeFontIsBoldFixedPitchAtNineteenPixels();
   void desktopsFixedPitchFontIsKeptWhenItIsOne();
 };
+
+void FontsTest::windowFontIsTheDesktopsOwnAtElevenPixels() {
+  const QFont font = WindowFont();
+  QCOMPARE(QFontInfo(font).pixelSize(), 11);
+#ifdef Q_OS_WIN
+  // Windows always has its dialog font, so the texts are drawn and measured in it, not in a
+  // stand-in that a font database picks when it misses it. (On Linux the desktop's font may be
+  // an alias, such as "Sans Serif", that fontconfig resolves to a family of another name.)
+  QCOMPARE(QFontInfo(font).family(), font.family());
+#endif
+}
 
 void FontsTest::largeFontIsBoldFixedPitchAtNineteenPixels() {
   const QFont font = LargeFont();
