@@ -5,7 +5,6 @@
 #include <QLocale>
 
 #include "MainForm.h"
-#include "NoteNaming.h"
 #include "SystemClock.h"
 #include "Translations.h"
 
@@ -18,12 +17,10 @@ int main(int argc, char* argv[]) {
   // Wayland desktops match the windows with the installed stavello.desktop by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral("stavello"));
 
-  // The desktop's languages choose the texts, and its first language how the notes are named,
-  // whether or not Stavello speaks it: a Czech desktop gets English texts and H for B.
+  // The desktop's languages choose the texts, and its first language how the notes are named.
   const QLocale desktop = QLocale::system();
   const stavello::Translations translations(desktop);
-  const stavello::NoteNaming naming =
-      stavello::NoteNamingOfLanguage(stavello::FirstLanguage(desktop));
+  const stavello::NoteNaming naming = stavello::NoteNamingOfDesktop(desktop);
 
   const stavello::SystemClock clock{};
   stavello::TfrmMain frmMain(clock, naming);

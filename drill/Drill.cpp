@@ -12,14 +12,18 @@ namespace stavello {
 
 namespace {
 
-char lowerAscii(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+char32_t lowerAscii(char32_t c) {
+  return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c;
 }
 
 }  // namespace
 
 Drill::Drill(DrillWindow& window, const Clock& clock, NoteNaming naming, ReportWording wording)
-    : FWindow(window), FClock(clock), FNaming(naming), FWording(std::move(wording)) {}
+    : FWindow(window), FClock(clock), FNaming(naming), FWording(std::move(wording)) {
+  if (naming.answerForm() == AnswerForm::Syllable) {
+    FSyllables.emplace(naming.syllables());
+  }
+}
 
 void Drill::start() {
   FStartTime = FClock.localNow();
@@ -36,21 +40,19 @@ void Drill::tick() {
   // instead of counting into negative seconds.
   if (FCountdown <= 0) {
     ++FNotesShown;
+    if (FSyllables) {
+      FSyllables->timeOut();
+    }
     NextNote();
   }
 }
 
-void Drill::key(char typed) {
-  if (lowerAscii(typed) == AnswerLetter(FNoteLetter, FNaming)) {
-    ++FCorrect;
-    FScore += FCountdown;
-    FWindow.setFeedbackColour(Green);
-    NextNote();
+void Drill::key(char32_t typed) {
+  if (FSyllables) {
+    keyOfSyllable(typed);
   } else {
-    FWindow.setFeedbackColour(Red);
+    keyOfLetter(typed);
   }
-  FWindow.clearAnswer();
-  ++FNotesShown;
 }
 
 void Drill::refresh() {
@@ -80,6 +82,38 @@ void Drill::NextNote() {
 void Drill::ShowStatistics() {
   const DateTime elapsed = FClock.localNow() - FStartTime;
   FWindow.fillStatistics(StatisticsLines(FWindow.difficultyLevel(), elapsed, tally(), FWording));
+}
+
+void Drill::keyOfLetter(char32_t typed) {
+  // Every key is one answer, and the box shows the key alone.
+  const char32_t expected = static_cast<unsigned char>(AnswerLetter(FNoteLetter, FNaming));
+  judge(lowerAscii(typed) == expected ? std::optional(FNoteLetter) : std::nullopt);
+  FWindow.clearAnswer();
+}
+
+void Drill::keyOfSyllable(char32_t typed) {
+  const KeyReading reading = FSyllables->read(typed);
+  if (reading.leavesSyllable) {
+    judge(std::nullopt);
+  }
+  if (reading.beginsAnswer) {
+    FWindow.clearAnswer();
+  }
+  if (reading.finishesAnswer) {
+    judge(reading.note);
+  }
+}
+
+void Drill::judge(std::optional<char> named) {
+  if (named == FNoteLetter) {
+    ++FCorrect;
+    FScore += FCountdown;
+    FWindow.setFeedbackColour(Green);
+    NextNote();
+  } else {
+    FWindow.setFeedbackColour(Red);
+  }
+  ++FNotesShown;
 }
 
 }  // namespace stavello

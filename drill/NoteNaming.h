@@ -3,21 +3,59 @@
 
 #pragma once
 
+#include <array>
 #include <string_view>
+
+#include "Solfege.h"
 
 namespace stavello {
 
-// How students name the note a step below C. English-speaking students, and most others who name
-// notes by letter, call it B. In German-speaking countries, Scandinavia and much of Central and
-// Eastern Europe it is H, and B there means B flat.
-enum class NoteNaming { English, German };
+// Whether an answer is a note's letter, one key, or its solfège syllable, one key or more.
+enum class AnswerForm { Letter, Syllable };
 
-// The letter a student types for a note's letter, 'a' to 'g': the same letter, but for 'b', which
-// German naming calls 'h'.
+// How students name the notes, as they were taught: by letter, A to G, as English-speaking
+// students do; by letter with H for B natural, as in German-speaking countries, much of Central
+// Europe and Scandinavia, where B means B flat; or by the fixed-do syllables of their language,
+// do, ré, mi, as in France, Italy, Spain or Russia. A small value, copied freely: a solfège
+// naming refers to its language's table, which lives as long as the program.
+class NoteNaming {
+ public:
+  static const NoteNaming English;
+  static const NoteNaming German;
+  static constexpr NoteNaming Solfege(const SolfegeSyllables& syllables) {
+    return NoteNaming(&syllables);
+  }
+
+  AnswerForm answerForm() const { return FSyllables ? AnswerForm::Syllable : AnswerForm::Letter; }
+  // Only for a solfège naming.
+  const SolfegeSyllables& syllables() const { return *FSyllables; }
+
+  bool operator==(const NoteNaming&) const = default;
+
+ private:
+  enum class Letters { AToG, WithH };
+
+  explicit constexpr NoteNaming(Letters letters) : FLetters(letters) {}
+  explicit constexpr NoteNaming(const SolfegeSyllables* syllables) : FSyllables(syllables) {}
+
+  Letters FLetters = Letters::AToG;
+  const SolfegeSyllables* FSyllables = nullptr;
+};
+
+inline constexpr NoteNaming NoteNaming::English{NoteNaming::Letters::AToG};
+inline constexpr NoteNaming NoteNaming::German{NoteNaming::Letters::WithH};
+
+// The letter a student types for a note's letter, 'a' to 'g', where the naming is by letter: the
+// same letter, but for 'b', which German naming calls 'h'.
 char AnswerLetter(char noteLetter, NoteNaming naming);
 
-// The naming taught to the speakers of a language, by its ISO 639 code ("de", "cs"): German for
-// the languages of the countries that name B natural H, English for every other.
-NoteNaming NoteNamingOfLanguage(std::string_view language);
+// What the students of the naming call the seven notes, C to B, as the answer box names them:
+// "c" to "b", "h" for B in German naming, or each note's first syllable in the language's own
+// script, "do" to "si".
+std::array<std::u32string_view, 7> ShownAnswers(NoteNaming naming);
+
+// The naming taught to the speakers of a language, by its ISO 639 code ("de", "fr") and the
+// ISO 3166 code of the speaker's region ("BE"), since the region decides for some languages.
+NoteNaming NoteNamingOfLanguage(std::string_view language, std::string_view region = {});
 
 }  // namespace stavello

@@ -110,6 +110,21 @@
         <extracomment>The caption over a finished drill&apos;s statistics, in a box 273 pixels wide.</extracomment>
         <translation>結果：</translation>
     </message>
+    <message>
+        <source>Type the note&apos;s name: %1</source>
+        <extracomment>The answer box&apos;s tooltip where students name the notes by solfège. %1 is the seven syllables in the students&apos; own script, joined by commas: &quot;do, ré, mi, fa, sol, la, si&quot;.</extracomment>
+        <translation>音名を入力：%1</translation>
+    </message>
+    <message>
+        <source>Type the note&apos;s letter: C, D, E, F, G, A or H</source>
+        <extracomment>The answer box&apos;s tooltip where students name the notes by letter and call B natural H: in German, &quot;C, D, E, F, G, A oder H&quot;.</extracomment>
+        <translation>音名をアルファベットで入力：C、D、E、F、G、A または H</translation>
+    </message>
+    <message>
+        <source>Type the note&apos;s letter: A to G</source>
+        <extracomment>The answer box&apos;s tooltip where students name the notes by letter, B included.</extracomment>
+        <translation>音名をアルファベットで入力：A～G</translation>
+    </message>
 </context>
 <context>
     <name>stavello::TfrmMain</name>

@@ -115,17 +115,29 @@ bool isWindowCommand(const QEvent& event) {
          !press.text().isEmpty();
 }
 
+// Whether the key is a dead key, which types nothing itself but puts its accent on the letter
+// that follows, where a compose method is at work.
+bool isDeadKey(int key) {
+  return key >= Qt::Key_Dead_Grave && key <= Qt::Key_Dead_Longsolidusoverlay;
+}
+
 // What an event types into the answer box: the text of a key press, or the text an input method
 // commits, where one sends text to a box that refuses input methods. Some keys that carry text
 // type nothing: Tab moves the focus on, Delete removes what follows the cursor (X11 still gives it
-// the DEL character), and a window command is no typing. A letter key of a layout for another
-// script, such as the Russian one, answers with the Latin letter it carries.
-QString typedText(const QEvent& event) {
+// the DEL character), a dead key waits for its letter, and a window command is no typing. Where
+// answers are letters, a letter key of a layout for another script, such as the Russian one,
+// answers with the Latin letter it carries; a syllable is read as the layout types it, since
+// "до" is typed on the L and J keys.
+QString typedText(const QEvent& event, AnswerForm form) {
   if (event.type() == QEvent::KeyPress) {
     const auto& press = static_cast<const QKeyEvent&>(event);
     const bool typesNothing = press.key() == Qt::Key_Tab || press.key() == Qt::Key_Backtab ||
-                              press.key() == Qt::Key_Delete || isWindowCommand(event);
-    return typesNothing ? QString() : AnswerText(press);
+                              press.key() == Qt::Key_Delete || isDeadKey(press.key()) ||
+                              isWindowCommand(event);
+    if (typesNothing) {
+      return {};
+    }
+    return form == AnswerForm::Letter ? AnswerText(press) : press.text();
   }
   if (event.type() == QEvent::InputMethod) {
     return static_cast<const QInputMethodEvent&>(event).commitString();
@@ -149,13 +161,6 @@ bool refusesInputMethod(QEvent& event) {
   query.setValue(Qt::ImEnabled, false);
   query.accept();
   return true;
-}
-
-// The drill judges 8-bit characters. Anything beyond them becomes the ASCII substitute
-// character, which is never a note's letter, so it counts as a wrong answer.
-char answerCharacter(char32_t typed) {
-  constexpr char substitute = '\x1A';
-  return typed <= 0xFF ? static_cast<char>(typed) : substitute;
 }
 
 // How a horizontal scroll bar moves for a key: the arrows pointing left and up and Page Up step
@@ -185,7 +190,7 @@ QAbstractSlider::SliderAction scrollActionOf(int key) {
 }  // namespace
 
 TfrmLearnYourNotes::TfrmLearnYourNotes(const Clock& clock, NoteNaming naming, QWidget* owner)
-    : QMdiSubWindow(owner), FDrill(*this, clock, naming, reportWording()) {
+    : QMdiSubWindow(owner), FNaming(naming), FDrill(*this, clock, naming, reportWording()) {
   createControls();
   anchorControls();
   orderTabs();
@@ -231,9 +236,9 @@ void TfrmLearnYourNotes::closeEvent(QCloseEvent* event) {
 
 bool TfrmLearnYourNotes::eventFilter(QObject* watched, QEvent* event) {
   // The drill sees each typed character before the box inserts it, and leaves it to the box,
-  // which so shows the last character typed.
+  // which so shows the answer being typed: the last letter, or the syllable so far.
   if (watched == edtNote) {
-    const QString typed = typedText(*event);
+    const QString typed = typedText(*event, FNaming.answerForm());
     if (!typed.isEmpty()) {
       RunReportingErrors(this, [&] { edtNoteKeyPress(typed); });
     }
@@ -362,7 +367,7 @@ void TfrmLearnYourNotes::tmrNotesTimer() {
 
 void TfrmLearnYourNotes::edtNoteKeyPress(const QString& typed) {
   for (const char32_t character : typed.toUcs4()) {
-    FDrill.key(answerCharacter(character));
+    FDrill.key(character);
   }
 }
 
@@ -372,6 +377,25 @@ void TfrmLearnYourNotes::tmrRefreshTimer() {
 
 void TfrmLearnYourNotes::btnStopClick() {
   FDrill.stop();
+}
+
+QString TfrmLearnYourNotes::answerHint(NoteNaming naming) {
+  if (naming.answerForm() == AnswerForm::Syllable) {
+    QStringList syllables;
+    for (const std::u32string_view syllable : ShownAnswers(naming)) {
+      syllables.append(QString::fromUcs4(syllable.data(), std::ssize(syllable)));
+    }
+    //: The answer box's tooltip where students name the notes by solfège. %1 is the seven
+    //: syllables in the students' own script, joined by commas: "do, ré, mi, fa, sol, la, si".
+    return tr("Type the note's name: %1").arg(syllables.join(QStringLiteral(", ")));
+  }
+  if (naming == NoteNaming::German) {
+    //: The answer box's tooltip where students name the notes by letter and call B natural H:
+    //: in German, "C, D, E, F, G, A oder H".
+    return tr("Type the note's letter: C, D, E, F, G, A or H");
+  }
+  //: The answer box's tooltip where students name the notes by letter, B included.
+  return tr("Type the note's letter: A to G");
 }
 
 ReportWording TfrmLearnYourNotes::reportWording() {
@@ -507,6 +531,8 @@ void TfrmLearnYourNotes::createProgressStage() {
   setBackground(gbNoteEntry, toQColor(FFeedbackColour));
   edtNote = place<QLineEdit>(gbNoteEntry, "edtNote", {8, 24, 97, 21});
   edtNote->setAccessibleName(gbNoteEntry->title());
+  edtNote->setToolTip(answerHint(FNaming));
+  edtNote->setAccessibleDescription(edtNote->toolTip());
   gbScore = place<QGroupBox>(pnlProgress, "gbScore", {208, 8, 73, 65});
   //: The caption of the box that shows the drill's score: 73 pixels wide, some ten characters
   //: at most.

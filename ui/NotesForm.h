@@ -37,7 +37,7 @@ class TfrmLearnYourNotes final : public QMdiSubWindow, public DrillWindow, publi
 
  public:
   // Decodes the two staffs, so it throws PictureError if either is damaged. The clock seeds
-  // the note draw and times the drill; the naming says which letter answers a B.
+  // the note draw and times the drill; the naming says what the student answers with.
   TfrmLearnYourNotes(const Clock& clock, NoteNaming naming, QWidget* owner = nullptr);
 
  protected:
@@ -72,6 +72,7 @@ class TfrmLearnYourNotes final : public QMdiSubWindow, public DrillWindow, publi
   void tmrRefreshTimer();
   void btnStopClick();
 
+  static QString answerHint(NoteNaming naming);
   static ReportWording reportWording();
 
   void FormCreate();
@@ -118,6 +119,7 @@ class TfrmLearnYourNotes final : public QMdiSubWindow, public DrillWindow, publi
   };
   std::vector<RightAnchor> FRightAnchors;
 
+  NoteNaming FNaming = NoteNaming::English;
   Rgb FFeedbackColour = White;
   PictureScale FPictureScale = PictureScale::Single;  // chosen for the screen in FormCreate
   std::optional<NoteDisplay> FNoteDisplay;

@@ -40,13 +40,14 @@ Translations::~Translations() {
   QCoreApplication::removeTranslator(FProgram.get());
 }
 
-std::string FirstLanguage(const QLocale& desktop) {
+NoteNaming NoteNamingOfDesktop(const QLocale& desktop) {
   const QStringList languages = desktop.uiLanguages();
   if (languages.isEmpty()) {
-    return {};
+    return NoteNamingOfLanguage({});
   }
   const QLocale first(languages.first());
-  return QLocale::languageToCode(first.language()).toStdString();
+  return NoteNamingOfLanguage(QLocale::languageToCode(first.language()).toStdString(),
+                              QLocale::territoryToCode(first.territory()).toStdString());
 }
 
 }  // namespace stavello

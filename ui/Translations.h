@@ -4,7 +4,8 @@
 #pragma once
 
 #include <memory>
-#include <string>
+
+#include "NoteNaming.h"
 
 class QLocale;
 class QTranslator;
@@ -28,8 +29,9 @@ class Translations {
   std::unique_ptr<QTranslator> FToolkit;
 };
 
-// The ISO 639 code of the desktop's first language, such as "de" for de_AT, whether or not
-// Stavello speaks it: the language whose schools' note naming a drill follows.
-std::string FirstLanguage(const QLocale& desktop);
+// How the students of the desktop's first language name the notes, whether or not Stavello
+// speaks it: a Czech desktop gets English texts and H for B, a Romanian one solfège. The region
+// decides where it does: nl_BE gets solfège, nl_NL letters.
+NoteNaming NoteNamingOfDesktop(const QLocale& desktop);
 
 }  // namespace stavello

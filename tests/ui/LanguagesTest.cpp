@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Stavello developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The program in the student's language: which language a desktop's settings choose, every
-// caption whole in its fixed-size control in every language, a drill in German, and Qt's own
-// menus translated too.
+// The program in the student's language: which language and note naming a desktop's settings
+// choose, every caption and tooltip whole in every language, drills in German, French and
+// Russian, and Qt's own menus translated too.
 #include "Translations.h"
 
 #include <QAbstractButton>
@@ -29,6 +29,8 @@
 #include <QToolTip>
 
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "Languages.h"
 #include "MainForm.h"
@@ -43,6 +45,7 @@ namespace {
 using support::control;
 using support::FakeClock;
 using support::fire;
+using support::ReadingForLetter;
 using support::ReadingForLhe3;
 using support::ReadingForRhb4;
 
@@ -50,7 +53,7 @@ using support::ReadingForRhb4;
 // are made, as the program does, and a drill window opened from the frame.
 struct Desktop {
   explicit Desktop(const QLocale& locale)
-      : translations(locale), frame(clock, NoteNamingOfLanguage(FirstLanguage(locale))) {
+      : translations(locale), frame(clock, NoteNamingOfDesktop(locale)) {
     frame.show();
     drill = support::openDrillWindow(frame);
   }
@@ -145,6 +148,43 @@ QStringList longestReport(const QStringList& report) {
   return lines;
 }
 
+// What the students of the naming answer a B with, as the answer box names it: "b", "h", "si".
+QString shownAnswerForB(NoteNaming naming) {
+  const std::u32string_view b = ShownAnswers(naming).back();
+  return QString::fromUcs4(b.data(), std::ssize(b));
+}
+
+QColor feedbackOf(const QWidget& form) {
+  return control<QGroupBox>(form, "gbNoteEntry")->palette().color(QPalette::Window);
+}
+
+// A key of a keyboard layout, as X11, Wayland and Windows deliver it: the character it types,
+// the place of the key on the keyboard and the Latin letter of the key.
+struct LayoutKey {
+  char32_t character;
+  quint32 scanCode;
+  char latinKey;
+};
+
+void press(QWidget* box, const LayoutKey& key) {
+  const QString text = QString::fromUcs4(&key.character, 1);
+  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent event(type, text.toUpper().toUcs4().front(), Qt::NoModifier, key.scanCode,
+                    static_cast<quint32>(key.latinKey), 0, text);
+    QApplication::sendEvent(box, &event);
+  }
+}
+
+// A naming of each form, and each table of syllables, for the texts that name the answers.
+std::vector<NoteNaming> tooltipNamings() {
+  std::vector<NoteNaming> namings{NoteNaming::English, NoteNaming::German};
+  for (const char* language :
+       {"fr", "it", "pt", "gl", "vi", "el", "ru", "uk", "be", "bg", "he", "ar", "fa"}) {
+    namings.push_back(NoteNamingOfLanguage(language));
+  }
+  return namings;
+}
+
 // What a Qt widget's standard menu offers, by the actions' texts.
 QStringList textsOf(const QList<QAction*>& actions) {
   QStringList texts;
@@ -168,13 +208,15 @@ class LanguagesTest : public QObject {
   void everyTextIsWholeInItsControl_data();
   void everyTextIsWholeInItsControl();
   void aGermanDrillTakesHForBAndReportsInGerman();
+  void aFrenchDrillTakesSyllables();
+  void aRussianDrillTakesSyllablesOnEitherLayout();
   void qtsOwnMenusSpeakTheLanguage_data();
   void qtsOwnMenusSpeakTheLanguage();
 };
 
 // Each run of this program sits on a desktop of its own, set up by the run's environment, which
 // also says in STAVELLO_DESKTOP_GIVES what that desktop must give: the language of the texts
-// and the letter of B, as in "de,H" or "en,B".
+// and the answer for a B, as in "de,h", "en,b" or "fr,si".
 void LanguagesTest::followsTheDesktopsSettings() {
   const QStringList gives = qEnvironmentVariable("STAVELLO_DESKTOP_GIVES").split(u',');
   QCOMPARE(gives.size(), 2);
@@ -190,66 +232,43 @@ void LanguagesTest::followsTheDesktopsSettings() {
     QVERIFY2(expected != QLatin1String("Learn Your Notes"), qPrintable(gives[0]));
   }
   QCOMPARE(title, expected);
-  const NoteNaming naming = NoteNamingOfLanguage(FirstLanguage(QLocale::system()));
-  QCOMPARE(naming == NoteNaming::German ? QStringLiteral("H") : QStringLiteral("B"), gives[1]);
+  QCOMPARE(shownAnswerForB(NoteNamingOfDesktop(QLocale::system())), gives[1]);
 }
 
 void LanguagesTest::aLocaleFindsItsLanguage_data() {
   QTest::addColumn<QString>("locale");
   QTest::addColumn<QString>("notes");  // the frame's button, in the language found
-  QTest::addColumn<QString>("letterOfB");
+  QTest::addColumn<QString>("answerForB");
 
-  QTest::newRow("German") << "de_DE"
-                          << "Noten"
-                          << "H";
-  QTest::newRow("Austrian German") << "de_AT"
-                                   << "Noten"
-                                   << "H";
-  QTest::newRow("Brazilian Portuguese") << "pt_BR"
-                                        << "Notas"
-                                        << "B";
-  QTest::newRow("European Portuguese") << "pt_PT"
-                                       << "Notas"
-                                       << "B";
-  QTest::newRow("Simplified Chinese") << "zh_CN"
-                                      << "音符"
-                                      << "B";
-  QTest::newRow("Singapore's Chinese") << "zh_SG"
-                                       << "Notes"
-                                       << "B";
-  QTest::newRow("Traditional Chinese") << "zh_TW"
-                                       << "Notes"
-                                       << "B";
-  QTest::newRow("Russian") << "ru_RU"
-                           << "Ноты"
-                           << "H";
-  QTest::newRow("Czech, which Stavello does not speak") << "cs_CZ"
-                                                        << "Notes"
-                                                        << "H";
-  QTest::newRow("Swedish") << "sv_SE"
-                           << "Notes"
-                           << "H";
-  QTest::newRow("English") << "en_US"
-                           << "Notes"
-                           << "B";
-  QTest::newRow("Dutch") << "nl_BE"
-                         << "Noten"
-                         << "B";
-  QTest::newRow("no language") << "C"
-                               << "Notes"
-                               << "B";
+  const auto row = [](const char* name, const char* locale, QStringView notes, QStringView b) {
+    QTest::newRow(name) << locale << notes.toString() << b.toString();
+  };
+  row("German", "de_DE", u"Noten", u"h");
+  row("Austrian German", "de_AT", u"Noten", u"h");
+  row("Brazilian Portuguese", "pt_BR", u"Notas", u"si");
+  row("European Portuguese", "pt_PT", u"Notas", u"si");
+  row("Simplified Chinese", "zh_CN", u"音符", u"b");
+  row("Singapore's Chinese", "zh_SG", u"Notes", u"b");
+  row("Traditional Chinese", "zh_TW", u"Notes", u"b");
+  row("Russian", "ru_RU", u"Ноты", u"си");
+  row("Czech, which Stavello does not speak", "cs_CZ", u"Notes", u"h");
+  row("Romanian, which Stavello does not speak", "ro_RO", u"Notes", u"si");
+  row("Swedish", "sv_SE", u"Notes", u"h");
+  row("English", "en_US", u"Notes", u"b");
+  row("Dutch in the Netherlands", "nl_NL", u"Noten", u"b");
+  row("Dutch in Belgium", "nl_BE", u"Noten", u"si");
+  row("no language", "C", u"Notes", u"b");
 }
 
 void LanguagesTest::aLocaleFindsItsLanguage() {
   QFETCH(QString, locale);
   QFETCH(QString, notes);
-  QFETCH(QString, letterOfB);
+  QFETCH(QString, answerForB);
 
   const Desktop desktop{QLocale(locale)};
 
   QCOMPARE(control<QToolButton>(desktop.frame, "btnNotes")->text(), notes);
-  const NoteNaming naming = NoteNamingOfLanguage(FirstLanguage(QLocale(locale)));
-  QCOMPARE(QChar::fromLatin1(AnswerLetter('b', naming)).toUpper(), letterOfB.front());
+  QCOMPARE(shownAnswerForB(NoteNamingOfDesktop(QLocale(locale))), answerForB);
 }
 
 void LanguagesTest::everyTextIsWholeInItsControl_data() {
@@ -297,6 +316,16 @@ void LanguagesTest::everyTextIsWholeInItsControl() {
   checkFont(notes->text(), notes->font());
   checkFont(notes->toolTip(), QToolTip::font());
 
+  // The answer box's tooltip, for every naming a desktop of the language may get: it is one line,
+  // which must lie whole on the screen.
+  const int screenWidth = drill.screen()->availableGeometry().width();
+  for (const NoteNaming naming : tooltipNamings()) {
+    const TfrmLearnYourNotes form(desktop.clock, naming);
+    const QString tip = control<QLineEdit>(form, "edtNote")->toolTip();
+    check(QFontMetrics(QToolTip::font()).horizontalAdvance(tip) <= screenWidth, tip, "edtNote");
+    checkFont(tip, QToolTip::font());
+  }
+
   const QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
   const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(drill.windowTitle());
   check(titleWidth <= titleRoom(drill, titleFont), drill.windowTitle(), "title");
@@ -330,7 +359,7 @@ void LanguagesTest::aGermanDrillTakesHForBAndReportsInGerman() {
   const QLocale german(QLocale::German, QLocale::Germany);
   const Translations translations(german);
   FakeClock clock{{ReadingForRhb4, ReadingForLhe3}};
-  TfrmLearnYourNotes form(clock, NoteNamingOfLanguage(FirstLanguage(german)));
+  TfrmLearnYourNotes form(clock, NoteNamingOfDesktop(german));
   form.show();
   QTest::mouseClick(control<QPushButton>(form, "btnStart"), Qt::LeftButton);
   QLineEdit* box = control<QLineEdit>(form, "edtNote");
@@ -346,6 +375,72 @@ void LanguagesTest::aGermanDrillTakesHForBAndReportsInGerman() {
            (QStringList{"Schwierigkeitsstufe: 5", "Zeit: 00:00:00", "Gezeigte Noten: 2",
                         "Richtig erkannt: 1", "Gesamtpunktzahl: 5"}));
   QCOMPARE(control<QGroupBox>(form, "gbStatistics")->title(), QStringLiteral("Statistik:"));
+}
+
+// Do is C, sol G, ré D and si B; the d of a D is do, a C, and wrong.
+void LanguagesTest::aFrenchDrillTakesSyllables() {
+  const QLocale french(QLocale::French, QLocale::France);
+  const Translations translations(french);
+  FakeClock clock{{ReadingForLetter('c'), ReadingForLetter('g'), ReadingForLetter('d'),
+                   ReadingForLetter('b'), ReadingForLetter('d')}};
+  TfrmLearnYourNotes form(clock, NoteNamingOfDesktop(french));
+  form.show();
+  QTest::mouseClick(control<QPushButton>(form, "btnStart"), Qt::LeftButton);
+  QLineEdit* box = control<QLineEdit>(form, "edtNote");
+  QCOMPARE(box->toolTip(),
+           QStringLiteral("Tape le nom de la note\u00A0: do, ré, mi, fa, sol, la, si"));
+
+  for (const QString& syllable :
+       {QStringLiteral("do"), QStringLiteral("sol"), QStringLiteral("ré"), QStringLiteral("si")}) {
+    // é has a key of its own on a French keyboard.
+    for (const char32_t character : syllable.toUcs4()) {
+      support::typeCharacter(box, character);
+    }
+    QCOMPARE(feedbackOf(form), QColor(0, 255, 0));
+    QCOMPARE(box->text(), syllable);
+    fire(*control<QTimer>(form, "tmrRefresh"));
+  }
+  QTest::keyClick(box, Qt::Key_D);
+  QCOMPARE(feedbackOf(form), QColor(255, 0, 0));
+  fire(*control<QTimer>(form, "tmrRefresh"));
+  QCOMPARE(control<QLabel>(form, "lblScore")->text(), QStringLiteral("20"));
+
+  // The box's plain text gives the no-break space before each colon as a space.
+  QCOMPARE(support::stopAndReadStatistics(form).mid(2),
+           (QStringList{"Notes affichées : 5", "Bonnes réponses : 4", "Score total : 20"}));
+}
+
+// A Russian student types до and соль with the Russian layout on, where д is on the L key and
+// о on the J key, or do with the Latin one.
+void LanguagesTest::aRussianDrillTakesSyllablesOnEitherLayout() {
+  const QLocale russian(QLocale::Russian, QLocale::Russia);
+  const Translations translations(russian);
+  FakeClock clock{{ReadingForLetter('c'), ReadingForLetter('g'), ReadingForLetter('c'),
+                   ReadingForLetter('e')}};
+  TfrmLearnYourNotes form(clock, NoteNamingOfDesktop(russian));
+  form.show();
+  QTest::mouseClick(control<QPushButton>(form, "btnStart"), Qt::LeftButton);
+  QLineEdit* box = control<QLineEdit>(form, "edtNote");
+  constexpr LayoutKey d{U'д', 46, 'L'}, o{U'о', 44, 'J'}, s{U'с', 54, 'C'}, l{U'л', 45, 'K'},
+      softSign{U'ь', 58, 'M'};
+
+  for (const LayoutKey& key : {d, o}) {
+    press(box, key);
+  }
+  QCOMPARE(feedbackOf(form), QColor(0, 255, 0));
+  QCOMPARE(box->text(), QStringLiteral("до"));
+  fire(*control<QTimer>(form, "tmrRefresh"));
+  for (const LayoutKey& key : {s, o, l, softSign}) {
+    press(box, key);
+  }
+  QCOMPARE(feedbackOf(form), QColor(0, 255, 0));
+  QCOMPARE(box->text(), QStringLiteral("соль"));
+  fire(*control<QTimer>(form, "tmrRefresh"));
+  QTest::keyClicks(box, QStringLiteral("do"));
+  QCOMPARE(feedbackOf(form), QColor(0, 255, 0));
+
+  QCOMPARE(support::stopAndReadStatistics(form).mid(2, 2),
+           (QStringList{"Показано нот: 3", "Названо верно: 3"}));
 }
 
 void LanguagesTest::qtsOwnMenusSpeakTheLanguage_data() {

@@ -107,12 +107,17 @@ class NotesFormTest : public QObject {
   void closingDestroysTheWindowAndItsTimers_data();
   void closingDestroysTheWindowAndItsTimers();
   void charactersAnInputMethodCommitsAreAnswersToo();
+  void deadKeysAreNotAnswers_data();
+  void deadKeysAreNotAnswers();
+  void aSyllableShowsWholeInTheBoxUntilTheNextAnswer();
+  void theAnswerBoxNamesWhatToType_data();
+  void theAnswerBoxNamesWhatToType();
   void controlsAreNamedForAssistiveTechnology();
   void anErrorInAHandlerIsReportedAndTheWindowGoesOn_data();
   void anErrorInAHandlerIsReportedAndTheWindowGoesOn();
 
  private:
-  TfrmLearnYourNotes* openWindow(const Clock& clock);
+  TfrmLearnYourNotes* openWindow(const Clock& clock, NoteNaming naming = NoteNaming::English);
   TfrmLearnYourNotes* startDrill(int level);
 
   FakeClock FClock{{ReadingForLhe3}};
@@ -133,8 +138,8 @@ void NotesFormTest::cleanup() {
   FForm = nullptr;
 }
 
-TfrmLearnYourNotes* NotesFormTest::openWindow(const Clock& clock) {
-  auto* form = new TfrmLearnYourNotes(clock, NoteNaming::English);
+TfrmLearnYourNotes* NotesFormTest::openWindow(const Clock& clock, NoteNaming naming) {
+  auto* form = new TfrmLearnYourNotes(clock, naming);
   FArea->addSubWindow(form);
   form->show();
   return form;
@@ -680,6 +685,89 @@ void NotesFormTest::charactersAnInputMethodCommitsAreAnswersToo() {
 
   QCOMPARE(stopAndReadStatistics(*FForm).mid(2),
            (QStringList{"Notes Shown: 4", "Correctly Identified: 2", "Total Score: 10"}));
+}
+
+void NotesFormTest::deadKeysAreNotAnswers_data() {
+  QTest::addColumn<QString>("language");  // whose naming the drill takes
+  QTest::addColumn<int>("note");
+  QTest::addColumn<QString>("letters");  // typed after the dead key, and right for the note
+  QTest::addColumn<QString>("deadKeyText");
+  QTest::newRow("a letter, the dead key typing nothing") << "en" << int('e') << "e" << "";
+  QTest::newRow("a letter, the dead key typing its accent") << "en" << int('e') << "e"
+                                                            << "\u00B4";
+  QTest::newRow("a syllable, the dead key typing nothing") << "es" << int('d') << "re" << "";
+  QTest::newRow("a syllable, the dead key typing its accent") << "es" << int('d') << "re"
+                                                              << "\u00B4";
+}
+
+// A dead key waits for the letter it accents. The answer box takes no compose method, so the
+// letter comes as it is, and only the letter is an answer.
+void NotesFormTest::deadKeysAreNotAnswers() {
+  QFETCH(QString, language);
+  QFETCH(int, note);
+  QFETCH(QString, letters);
+  QFETCH(QString, deadKeyText);
+  FClock.setUtcReadings({support::ReadingForLetter(static_cast<char>(note))});
+  FForm = openWindow(FClock, NoteNamingOfLanguage(language.toStdString()));
+  startDrill(5);
+  QLineEdit* box = control<QLineEdit>(*FForm, "edtNote");
+
+  QTest::keyClick(box, letters.front().toLatin1());
+  fire(*control<QTimer>(*FForm, "tmrRefresh"));
+  QTest::sendKeyEvent(QTest::Click, box, Qt::Key_Dead_Acute, deadKeyText, Qt::NoModifier);
+  QCOMPARE(feedbackOf(*FForm), QColor(Qt::white));
+  QTest::keyClicks(box, letters.mid(1));
+
+  QCOMPARE(stopAndReadStatistics(*FForm).mid(2, 2),
+           (QStringList{"Notes Shown: 1", "Correctly Identified: 1"}));
+}
+
+// The box shows a syllable as the student types it, judged or not, and only the next answer
+// clears it.
+void NotesFormTest::aSyllableShowsWholeInTheBoxUntilTheNextAnswer() {
+  FClock.setUtcReadings({support::ReadingForLetter('g'), support::ReadingForLetter('a')});
+  FForm = openWindow(FClock, NoteNamingOfLanguage("it"));
+  startDrill(5);
+  QLineEdit* box = control<QLineEdit>(*FForm, "edtNote");
+
+  const struct {
+    Qt::Key key;
+    const char* shown;
+    QColor flash;
+  } steps[] = {
+      {Qt::Key_S, "s", Qt::white}, {Qt::Key_O, "so", Qt::white}, {Qt::Key_L, "sol", Qt::green},
+      {Qt::Key_L, "l", Qt::green}, {Qt::Key_A, "la", Qt::white}, {Qt::Key_Space, "la ", Qt::white},
+      {Qt::Key_X, "x", Qt::red},
+  };
+  for (const auto& step : steps) {
+    QTest::keyClick(box, step.key);
+    QCOMPARE(box->text(), QLatin1String(step.shown));
+    QCOMPARE(feedbackOf(*FForm), step.flash);
+    fire(*control<QTimer>(*FForm, "tmrRefresh"));
+  }
+}
+
+void NotesFormTest::theAnswerBoxNamesWhatToType_data() {
+  QTest::addColumn<QString>("language");  // whose naming the drill takes
+  QTest::addColumn<QString>("hint");
+  QTest::newRow("letters") << "en"
+                           << "Type the note's letter: A to G";
+  QTest::newRow("letters with H") << "de"
+                                  << "Type the note's letter: C, D, E, F, G, A or H";
+  QTest::newRow("solfège") << "pt"
+                           << "Type the note's name: dó, ré, mi, fá, sol, lá, si";
+  QTest::newRow("solfège in Cyrillic") << "uk"
+                                       << "Type the note's name: до, ре, мі, фа, соль, ля, сі";
+}
+
+void NotesFormTest::theAnswerBoxNamesWhatToType() {
+  QFETCH(QString, language);
+  QFETCH(QString, hint);
+  FForm = openWindow(FClock, NoteNamingOfLanguage(language.toStdString()));
+  QWidget* box = control<QWidget>(*FForm, "edtNote");
+
+  QCOMPARE(box->toolTip(), hint);
+  QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description), hint);
 }
 
 void NotesFormTest::controlsAreNamedForAssistiveTechnology() {
