@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Stavello developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What one whole answer costs in a drill window: from the key event for the right letter to the
-// next note in its slots, with the real picture store and decoder. Runs offscreen.
+// What one whole answer costs in a drill window: from the key events for the right letter or
+// syllable to the next note in its slots, with the real picture store and decoder. Runs
+// offscreen.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -42,11 +43,24 @@ void typeLetter(QLineEdit& box, char letter) {
 }
 
 enum class Painting { Skipped, Done };
+enum class Answers { Letters, Syllables };
 
-void answer(benchmark::State& state, Painting painting) {
+// The keys of a right answer: the note's letter, or its whole French syllable, whose first key
+// is judged and whose second is swallowed.
+const char* keysFor(char letter, Answers answers) {
+  if (answers == Answers::Letters) {
+    return letter == 'e' ? "e" : "c";
+  }
+  return letter == 'e' ? "mi" : "do";
+}
+
+void answer(benchmark::State& state, Painting painting, Answers answers) {
   const AlternatingClock clock;
   QMdiArea area;
-  auto* form = new stavello::TfrmLearnYourNotes(clock, stavello::NoteNaming::English);
+  const stavello::NoteNaming naming = answers == Answers::Letters
+                                          ? stavello::NoteNaming::English
+                                          : stavello::NoteNamingOfLanguage("fr");
+  auto* form = new stavello::TfrmLearnYourNotes(clock, naming);
   area.addSubWindow(form);
   area.show();
   form->findChild<QPushButton*>(QStringLiteral("btnStart"))->click();
@@ -57,7 +71,9 @@ void answer(benchmark::State& state, Painting painting) {
 
   char expected = 'e';
   for (auto _ : state) {
-    typeLetter(*box, expected);
+    for (const char* key = keysFor(expected, answers); *key != '\0'; ++key) {
+      typeLetter(*box, *key);
+    }
     if (painting == Painting::Done) {
       QApplication::processEvents();
     }
@@ -72,13 +88,18 @@ void answer(benchmark::State& state, Painting painting) {
 }
 
 void RightAnswerToNextNote(benchmark::State& state) {
-  answer(state, Painting::Skipped);
+  answer(state, Painting::Skipped, Answers::Letters);
 }
 BENCHMARK(RightAnswerToNextNote);
 
 void RightAnswerToNextNotePainted(benchmark::State& state) {
-  answer(state, Painting::Done);
+  answer(state, Painting::Done, Answers::Letters);
 }
 BENCHMARK(RightAnswerToNextNotePainted);
+
+void RightSyllableToNextNote(benchmark::State& state) {
+  answer(state, Painting::Skipped, Answers::Syllables);
+}
+BENCHMARK(RightSyllableToNextNote);
 
 }  // namespace

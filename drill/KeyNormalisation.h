@@ -11,8 +11,12 @@ namespace stavello {
 // is no use here: it would turn the final sigma ς into σ.
 char32_t NormalisedKey(char32_t typed);
 
-// Whether the character is an accent on its own, one that a letter typed before it carries,
-// rather than a key of its own.
-bool IsCombiningAccent(char32_t typed);
+// Whether the character is a mark on its own, an accent or a vowel sign, that a letter typed
+// before it carries, rather than a key of its own.
+bool IsCombiningMark(char32_t typed);
+
+// Whether a mark on the letter makes another letter of it, as a breve makes й of и: Cyrillic's
+// marks do, those of the other scripts are accents.
+bool MarksMakeOtherLetters(char32_t letter);
 
 }  // namespace stavello

@@ -80,17 +80,18 @@ constexpr SyllableSpelling Hebrew[] = {
     {'g', U"סול"}, {'a', U"לה"}, {'b', U"סי"},
 };
 
-// Arabic writes sol with ṣād, and now and then with sīn.
+// Arabic writes sol with ṣād, and now and then with sīn. Arabic keyboards have a key of its own
+// for lām with alif, which types their ligature on Linux.
 constexpr SyllableSpelling Arabic[] = {
-    {'c', U"دو"},  {'d', U"ري"},  {'e', U"مي"}, {'f', U"فا"},
-    {'g', U"صول"}, {'g', U"سول"}, {'a', U"لا"}, {'b', U"سي"},
+    {'c', U"دو"},  {'d', U"ري"}, {'e', U"مي"},     {'f', U"فا"}, {'g', U"صول"},
+    {'g', U"سول"}, {'a', U"لا"}, {'a', U"\uFEFB"}, {'b', U"سي"},
 };
 
 // Persian writes re and sol short. Its keyboards type the Persian yeh, ی, but older ones typed
-// the Arabic one, ي.
+// the Arabic one, ي; like Arabic keyboards, they type lām with alif as their ligature.
 constexpr SyllableSpelling Persian[] = {
-    {'c', U"دو"}, {'d', U"ر"},  {'e', U"می"}, {'e', U"مي"}, {'f', U"فا"},
-    {'g', U"سل"}, {'a', U"لا"}, {'b', U"سی"}, {'b', U"سي"},
+    {'c', U"دو"}, {'d', U"ر"},  {'e', U"می"},     {'e', U"مي"}, {'f', U"فا"},
+    {'g', U"سل"}, {'a', U"لا"}, {'a', U"\uFEFB"}, {'b', U"سی"}, {'b', U"سي"},
 };
 
 constexpr ScriptSyllables LatinScript[] = {{Script::Latin, Latin}};

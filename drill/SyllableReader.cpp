@@ -30,8 +30,10 @@ SyllableReader::SyllableReader(const SolfegeSyllables& syllables) {
 }
 
 KeyReading SyllableReader::read(char32_t typed) {
-  // An accent typed on its own belongs to the letter before it, and accents are not read.
-  if (IsCombiningAccent(typed)) {
+  // A mark typed on its own belongs to the letter before it: an accent is not read, but a mark
+  // that makes another letter, as й of и, is a key, and one that no syllable goes on with.
+  const bool marksLetter = FPhase != Phase::Idle && MarksMakeOtherLetters(FKeys.back());
+  if (IsCombiningMark(typed) && !marksLetter) {
     return {};
   }
   const char32_t key = NormalisedKey(typed);

@@ -123,7 +123,7 @@
     <message>
         <source>Type the note&apos;s letter: A to G</source>
         <extracomment>The answer box&apos;s tooltip where students name the notes by letter, B included.</extracomment>
-        <translation>Tape la lettre de la note&#xa0;: A à G</translation>
+        <translation>Tape la lettre de la note&#xa0;: de A à G</translation>
     </message>
 </context>
 <context>

@@ -115,8 +115,9 @@ bool isWindowCommand(const QEvent& event) {
          !press.text().isEmpty();
 }
 
-// Whether the key is a dead key, which types nothing itself but puts its accent on the letter
-// that follows, where a compose method is at work.
+// Whether the key is a dead key, which answers nothing: the answer box takes no compose method,
+// so the letter typed after it comes as it is and answers alone. Some platforms give the dead
+// key its accent as text, which would be judged.
 bool isDeadKey(int key) {
   return key >= Qt::Key_Dead_Grave && key <= Qt::Key_Dead_Longsolidusoverlay;
 }

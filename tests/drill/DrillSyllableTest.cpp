@@ -156,7 +156,12 @@ INSTANTIATE_TEST_SUITE_P(
         KeysCase{"Enter ends a syllable too", "fr", "cd", U"do\rré", "GG", 2},
         KeysCase{"a second space is a wrong answer", "fr", "cd", U"do  re", "GRG", 3},
         KeysCase{"a space alone is a wrong answer", "fr", "c", U" ", "R", 1},
-        KeysCase{"an accent typed on its own is no key", "fr", "d", U"r\u0301e\u0301", "G", 1}),
+        KeysCase{"an accent typed on its own is no key", "fr", "d", U"r\u0301e\u0301", "G", 1},
+        KeysCase{"nor is an Arabic vowel sign", "fa", "g", U"س\u064Fل", "G", 1},
+        KeysCase{"nor a Hebrew point", "he", "c", U"ד\u05BCו", "G", 1},
+        KeysCase{"a Cyrillic letter's mark makes another letter", "ru", "ed", U"ми\u0306", "GR",
+                 2},
+        KeysCase{"the key of lam with alif", "ar", "a", U"\uFEFB", "G", 1}),
     [](const auto& info) { return support::testName(info.param.what); });
 
 INSTANTIATE_TEST_SUITE_P(

@@ -107,8 +107,8 @@ bool isInScript(char32_t letter, Script script) {
       return within(0x0400, 0x052F);
     case Script::Hebrew:
       return within(0x05D0, 0x05EA);
-    case Script::Arabic:
-      return within(0x0620, 0x064A) || within(0x066E, 0x06D3);
+    case Script::Arabic:  // with the ligature of lām and alif that keyboards type
+      return within(0x0620, 0x064A) || within(0x066E, 0x06D3) || letter == 0xFEFB;
   }
   return false;
 }

@@ -692,12 +692,10 @@ void NotesFormTest::deadKeysAreNotAnswers_data() {
   QTest::addColumn<int>("note");
   QTest::addColumn<QString>("letters");  // typed after the dead key, and right for the note
   QTest::addColumn<QString>("deadKeyText");
-  QTest::newRow("a letter, the dead key typing nothing") << "en" << int('e') << "e" << "";
-  QTest::newRow("a letter, the dead key typing its accent") << "en" << int('e') << "e"
-                                                            << "\u00B4";
-  QTest::newRow("a syllable, the dead key typing nothing") << "es" << int('d') << "re" << "";
-  QTest::newRow("a syllable, the dead key typing its accent") << "es" << int('d') << "re"
-                                                              << "\u00B4";
+  // A dead key whose event carries no text is no answer anyway (keysWithoutTextAreNotAnswers);
+  // these carry the accent, as some platforms give it.
+  QTest::newRow("a letter") << "en" << int('e') << "e" << "\u00B4";
+  QTest::newRow("a syllable") << "es" << int('d') << "re" << "\u00B4";
 }
 
 // A dead key waits for the letter it accents. The answer box takes no compose method, so the
