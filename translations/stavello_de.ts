@@ -25,6 +25,14 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Not a text the student reads, but the direction the language is written in: LTR, from left to right, or RTL, from right to left, as Hebrew and Arabic are.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>stavello::TfrmLearnYourNotes</name>
     <message>
         <source>Difficulty Level: </source>

@@ -4,6 +4,7 @@
 #include "Translations.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStringList>
@@ -33,6 +34,13 @@ Translations::Translations(const QLocale& desktop)
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(FToolkit.get());
   }
+  // The windows are laid out in the direction of Stavello's texts. Qt's catalogue of a language
+  // written from right to left, such as Hebrew's or Arabic's, would otherwise mirror them round
+  // the English texts of a language Stavello does not speak.
+  //: Not a text the student reads, but the direction the language is written in: LTR, from
+  //: left to right, or RTL, from right to left, as Hebrew and Arabic are.
+  const QString direction = FProgram->translate("QGuiApplication", "QT_LAYOUT_DIRECTION");
+  QGuiApplication::setLayoutDirection(direction == u"RTL" ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 Translations::~Translations() {

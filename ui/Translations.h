@@ -13,9 +13,9 @@ class QTranslator;
 namespace stavello {
 
 // Stavello's texts and Qt's own in the language the desktop asks for, installed in the
-// application for as long as this lives. The desktop's languages are tried in its order of
-// preference, each with its regional variant first, so that de_AT finds German; where none has a
-// translation, the texts stay English.
+// application for as long as this lives, and the windows laid out in the direction of Stavello's.
+// The desktop's languages are tried in its order of preference, each with its regional variant
+// first, so that de_AT finds German; where none has a translation, the texts stay English.
 class Translations {
  public:
   explicit Translations(const QLocale& desktop);

@@ -233,6 +233,10 @@ void LanguagesTest::followsTheDesktopsSettings() {
   }
   QCOMPARE(title, expected);
   QCOMPARE(shownAnswerForB(NoteNamingOfDesktop(QLocale::system())), gives[1]);
+  // Every language Stavello speaks is written from left to right, so its windows are laid out
+  // so on every desktop, those of Hebrew and Arabic among them.
+  const Desktop desktop(QLocale::system());
+  QCOMPARE(desktop.drill->layoutDirection(), Qt::LeftToRight);
 }
 
 void LanguagesTest::aLocaleFindsItsLanguage_data() {
