@@ -30,12 +30,12 @@ void RunReportingErrors(QWidget* window, Handler&& handler) noexcept {
   }
 }
 
-// One of the window's handlers as a slot that runs it through RunReportingErrors. Both windows
-// connect their controls' signals to their handlers through it.
-template <typename Window>
-auto ReportingHandler(Window* window, void (Window::*handler)()) {
-  return [window, handler] {
-    RunReportingErrors(window, [window, handler] { (window->*handler)(); });
+// One of the window's handlers as a slot that runs it through RunReportingErrors, with the
+// signal's arguments. Both windows connect their controls' signals to their handlers through it.
+template <typename Window, typename... Arguments>
+auto ReportingHandler(Window* window, void (Window::*handler)(Arguments...)) {
+  return [window, handler](Arguments... arguments) {
+    RunReportingErrors(window, [&] { (window->*handler)(arguments...); });
   };
 }
 

@@ -9,31 +9,28 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QImage>
-#include <QInputMethodEvent>
-#include <QInputMethodQueryEvent>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QPalette>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QShortcut>
 #include <QStringList>
 #include <QTimer>
 
-#include <initializer_list>
 #include <utility>
 
+#include "AnswerBox.h"
 #include "DifficultyLevel.h"
 #include "ErrorReport.h"
 #include "Fonts.h"
-#include "KeyLetters.h"
+#include "LevelBar.h"
+#include "MnemonicKeys.h"
 #include "Palettes.h"
 #include "PictureSizes.h"
 #include "RegionalSettings.h"
+#include "RightAnchors.h"
 
 namespace stavello {
 
@@ -101,93 +98,6 @@ QPixmap toPixmap(const Picture& picture, PictureScale scale) {
   return pixmap;
 }
 
-// Alt with a character key is a command to the window, not typing: it presses the control whose
-// caption marks that letter, and otherwise does nothing. A matching control has taken the key as
-// its shortcut before the box sees it. AltGr, which types characters, is no Alt here: X11 reports
-// it as a group switch, Wayland as no modifier at all, and Windows as Ctrl+Alt.
-bool isWindowCommand(const QEvent& event) {
-  if (event.type() != QEvent::KeyPress) {
-    return false;
-  }
-  const auto& press = static_cast<const QKeyEvent&>(event);
-  const Qt::KeyboardModifiers modifiers = press.modifiers();
-  return modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier) &&
-         !press.text().isEmpty();
-}
-
-// Whether the key is a dead key, which answers nothing: the answer box takes no compose method,
-// so the letter typed after it comes as it is and answers alone. Some platforms give the dead
-// key its accent as text, which would be judged.
-bool isDeadKey(int key) {
-  return key >= Qt::Key_Dead_Grave && key <= Qt::Key_Dead_Longsolidusoverlay;
-}
-
-// What an event types into the answer box: the text of a key press, or the text an input method
-// commits, where one sends text to a box that refuses input methods. Some keys that carry text
-// type nothing: Tab moves the focus on, Delete removes what follows the cursor (X11 still gives it
-// the DEL character), a dead key waits for its letter, and a window command is no typing. Where
-// answers are letters, a letter key of a layout for another script, such as the Russian one,
-// answers with the Latin letter it carries; a syllable is read as the layout types it, since
-// "до" is typed on the L and J keys.
-QString typedText(const QEvent& event, AnswerForm form) {
-  if (event.type() == QEvent::KeyPress) {
-    const auto& press = static_cast<const QKeyEvent&>(event);
-    const bool typesNothing = press.key() == Qt::Key_Tab || press.key() == Qt::Key_Backtab ||
-                              press.key() == Qt::Key_Delete || isDeadKey(press.key()) ||
-                              isWindowCommand(event);
-    if (typesNothing) {
-      return {};
-    }
-    return form == AnswerForm::Letter ? AnswerText(press) : press.text();
-  }
-  if (event.type() == QEvent::InputMethod) {
-    return static_cast<const QInputMethodEvent&>(event).commitString();
-  }
-  return {};
-}
-
-// Each key is an answer at once. An input method, which Chinese and Japanese desktops keep on,
-// would hold the letters back to make words of them, and a compose method would hold a dead key
-// back for the letter after it; so the answer box tells any that asks that it takes none, and
-// the keys reach it as the keyboard layout types them. A line edit says it takes input methods
-// whatever its attribute for them says, so the window answers for it.
-bool refusesInputMethod(QEvent& event) {
-  if (event.type() != QEvent::InputMethodQuery) {
-    return false;
-  }
-  auto& query = static_cast<QInputMethodQueryEvent&>(event);
-  if (query.queries() != Qt::ImEnabled) {
-    return false;
-  }
-  query.setValue(Qt::ImEnabled, false);
-  query.accept();
-  return true;
-}
-
-// How a horizontal scroll bar moves for a key: the arrows pointing left and up and Page Up step
-// towards the minimum, those pointing right and down and Page Down towards the maximum, and Home
-// and End go to either end. Qt's own scroll bar takes Up and Page Up towards the maximum.
-QAbstractSlider::SliderAction scrollActionOf(int key) {
-  switch (key) {
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-      return QAbstractSlider::SliderSingleStepSub;
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-      return QAbstractSlider::SliderSingleStepAdd;
-    case Qt::Key_PageUp:
-      return QAbstractSlider::SliderPageStepSub;
-    case Qt::Key_PageDown:
-      return QAbstractSlider::SliderPageStepAdd;
-    case Qt::Key_Home:
-      return QAbstractSlider::SliderToMinimum;
-    case Qt::Key_End:
-      return QAbstractSlider::SliderToMaximum;
-    default:
-      return QAbstractSlider::SliderNoAction;
-  }
-}
-
 }  // namespace
 
 TfrmLearnYourNotes::TfrmLearnYourNotes(const Clock& clock, NoteNaming naming, QWidget* owner)
@@ -233,38 +143,6 @@ void TfrmLearnYourNotes::closeEvent(QCloseEvent* event) {
     tmrNotes->stop();
     tmrRefresh->stop();
   }
-}
-
-bool TfrmLearnYourNotes::eventFilter(QObject* watched, QEvent* event) {
-  // The drill sees each typed character before the box inserts it, and leaves it to the box,
-  // which so shows the answer being typed: the last letter, or the syllable so far.
-  if (watched == edtNote) {
-    const QString typed = typedText(*event, FNaming.answerForm());
-    if (!typed.isEmpty()) {
-      RunReportingErrors(this, [&] { edtNoteKeyPress(typed); });
-    }
-    // The box would insert the letter of a window command that no control took.
-    if (isWindowCommand(*event)) {
-      return true;
-    }
-    if (refusesInputMethod(*event)) {
-      return true;
-    }
-  }
-  if (watched == FClient && event->type() == QEvent::Resize) {
-    followAnchors();
-  }
-  if (watched == sbDifficulty && event->type() == QEvent::KeyPress &&
-      sbDifficultyKeyDown(static_cast<const QKeyEvent&>(*event))) {
-    return true;
-  }
-  // Where the focus is on a control that takes no typing, a caption's underlined letter alone
-  // presses its button, as it does in the dialogs of the desktops most students know.
-  const bool takesNoTyping = watched == sbDifficulty || watched == btnStart || watched == btnStop;
-  if (takesNoTyping && event->type() == QEvent::KeyPress) {
-    return buttonOfMnemonicKeyDown(static_cast<const QKeyEvent&>(*event));
-  }
-  return QMdiSubWindow::eventFilter(watched, event);
 }
 
 int TfrmLearnYourNotes::difficultyLevel() const {
@@ -331,31 +209,6 @@ void TfrmLearnYourNotes::putNote(const Picture& picture) {
 
 void TfrmLearnYourNotes::sbDifficultyChange() {
   lblDifficulty->setText(QString::number(sbDifficulty->value()));
-}
-
-bool TfrmLearnYourNotes::sbDifficultyKeyDown(const QKeyEvent& press) {
-  const QAbstractSlider::SliderAction action = scrollActionOf(press.key());
-  if (action == QAbstractSlider::SliderNoAction) {
-    return false;
-  }
-  sbDifficulty->triggerAction(action);
-  return true;
-}
-
-bool TfrmLearnYourNotes::buttonOfMnemonicKeyDown(const QKeyEvent& press) {
-  const Qt::KeyboardModifiers modifiers = press.modifiers() & ~Qt::KeypadModifier;
-  if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier) {
-    return false;
-  }
-  // The underlined letter of the caption in the language shown; a hidden button never fires.
-  const QKeySequence letter(QKeyCombination(Qt::AltModifier, Qt::Key(press.key())));
-  for (QPushButton* button : {btnStart, btnStop}) {
-    if (button->isVisible() && QKeySequence::mnemonic(button->text()) == letter) {
-      button->click();
-      return true;
-    }
-  }
-  return false;
 }
 
 void TfrmLearnYourNotes::btnStartClick() {
@@ -499,13 +352,8 @@ void TfrmLearnYourNotes::createDifficultyStage() {
   gbDifficulty = place<QGroupBox>(pnlDifficulty, "gbDifficulty", {8, 8, 273, 65});
   //: The caption over the bar that sets the difficulty level, in a box 273 pixels wide.
   gbDifficulty->setTitle(tr("Difficulty Level:", "caption"));
-  sbDifficulty = place<QScrollBar>(gbDifficulty, "sbDifficulty", {8, 32, 217, 17}, Qt::Horizontal);
-  sbDifficulty->setRange(LowestLevel, HighestLevel);
-  sbDifficulty->setValue(StartingLevel);
-  sbDifficulty->setSingleStep(1);
-  sbDifficulty->setPageStep(1);
-  sbDifficulty->setInvertedControls(false);       // so rolling the wheel up raises the level
-  sbDifficulty->setFocusPolicy(Qt::StrongFocus);  // so the level can be set from the keyboard
+  sbDifficulty = place<LevelBar>(gbDifficulty, "sbDifficulty", {8, 32, 217, 17}, LowestLevel,
+                                 HighestLevel, StartingLevel);
   sbDifficulty->setAccessibleName(gbDifficulty->title());
   lblDifficulty = placeNumber(gbDifficulty, "lblDifficulty", {240, 28, 25, 24},
                               QString::number(sbDifficulty->value()));
@@ -530,7 +378,7 @@ void TfrmLearnYourNotes::createProgressStage() {
   //: The caption of the box the student types the note's letter into: 113 pixels wide.
   gbNoteEntry->setTitle(tr("NOTE:"));
   setBackground(gbNoteEntry, toQColor(FFeedbackColour));
-  edtNote = place<QLineEdit>(gbNoteEntry, "edtNote", {8, 24, 97, 21});
+  edtNote = place<AnswerBox>(gbNoteEntry, "edtNote", {8, 24, 97, 21}, FNaming.answerForm());
   edtNote->setAccessibleName(gbNoteEntry->title());
   edtNote->setToolTip(answerHint(FNaming));
   edtNote->setAccessibleDescription(edtNote->toolTip());
@@ -562,16 +410,9 @@ void TfrmLearnYourNotes::createStatisticsStage() {
 void TfrmLearnYourNotes::anchorControls() {
   // The note strip, aligned to the top, spans the client area; the stage panels, anchored left,
   // top and right, stretch with it. Everything else keeps its place.
+  auto* anchors = new RightAnchors(FClient, ClientWidth);
   for (QFrame* control : {pnlNotes, pnlDifficulty, pnlProgress, pnlStatistics}) {
-    FRightAnchors.push_back({control, ClientWidth - (control->x() + control->width())});
-  }
-  FClient->installEventFilter(this);
-}
-
-void TfrmLearnYourNotes::followAnchors() {
-  for (const RightAnchor& anchor : FRightAnchors) {
-    QWidget* control = anchor.control;
-    control->resize(FClient->width() - anchor.distance - control->x(), control->height());
+    anchors->anchor(control);
   }
 }
 
@@ -584,16 +425,17 @@ void TfrmLearnYourNotes::orderTabs() {
 }
 
 void TfrmLearnYourNotes::connectHandlers() {
-  connect(sbDifficulty, &QScrollBar::valueChanged, this,
+  connect(sbDifficulty, &LevelBar::valueChanged, this,
           ReportingHandler(this, &TfrmLearnYourNotes::sbDifficultyChange));
   connect(btnStart, &QPushButton::clicked, this,
           ReportingHandler(this, &TfrmLearnYourNotes::btnStartClick));
   connect(tmrNotes, &QTimer::timeout, this,
           ReportingHandler(this, &TfrmLearnYourNotes::tmrNotesTimer));
-  edtNote->installEventFilter(this);
-  for (QWidget* control : std::initializer_list<QWidget*>{sbDifficulty, btnStart, btnStop}) {
-    control->installEventFilter(this);
-  }
+  // The drill sees each typed character before the box shows it, and the box then shows the
+  // answer being typed: the last letter, or the syllable so far.
+  connect(edtNote, &AnswerBox::typed, this,
+          ReportingHandler(this, &TfrmLearnYourNotes::edtNoteKeyPress));
+  new MnemonicKeys({btnStart, btnStop}, {sbDifficulty, btnStart, btnStop}, this);
   connect(tmrRefresh, &QTimer::timeout, this,
           ReportingHandler(this, &TfrmLearnYourNotes::tmrRefreshTimer));
   connect(btnStop, &QPushButton::clicked, this,

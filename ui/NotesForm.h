@@ -18,17 +18,16 @@
 
 class QFrame;
 class QGroupBox;
-class QKeyEvent;
 class QLabel;
-class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QScrollBar;
 class QTimer;
 
 namespace stavello {
 
+class AnswerBox;
 class Clock;
+class LevelBar;
 
 // The "Learn Your Notes" window: one drill, shown inside the frame. It only adapts the drill's
 // window operations and events to its controls; the drill itself holds every rule.
@@ -44,7 +43,6 @@ class TfrmLearnYourNotes final : public QMdiSubWindow, public DrillWindow, publi
   bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // What the drill does to the window.
@@ -64,8 +62,6 @@ class TfrmLearnYourNotes final : public QMdiSubWindow, public DrillWindow, publi
   void putNote(const Picture& picture) override;
 
   void sbDifficultyChange();
-  bool sbDifficultyKeyDown(const QKeyEvent& press);
-  bool buttonOfMnemonicKeyDown(const QKeyEvent& press);
   void btnStartClick();
   void tmrNotesTimer();
   void edtNoteKeyPress(const QString& typed);
@@ -84,7 +80,6 @@ class TfrmLearnYourNotes final : public QMdiSubWindow, public DrillWindow, publi
   void createProgressStage();
   void createStatisticsStage();
   void anchorControls();
-  void followAnchors();
   void orderTabs();
   void connectHandlers();
 
@@ -94,14 +89,14 @@ class TfrmLearnYourNotes final : public QMdiSubWindow, public DrillWindow, publi
   QLabel* imgNote = nullptr;
   QFrame* pnlDifficulty = nullptr;
   QGroupBox* gbDifficulty = nullptr;
-  QScrollBar* sbDifficulty = nullptr;
+  LevelBar* sbDifficulty = nullptr;
   QLabel* lblDifficulty = nullptr;
   QPushButton* btnStart = nullptr;
   QFrame* pnlProgress = nullptr;
   QGroupBox* gbCountdown = nullptr;
   QLabel* lblCountdown = nullptr;
   QGroupBox* gbNoteEntry = nullptr;
-  QLineEdit* edtNote = nullptr;
+  AnswerBox* edtNote = nullptr;
   QGroupBox* gbScore = nullptr;
   QLabel* lblScore = nullptr;
   QPushButton* btnStop = nullptr;
@@ -110,14 +105,6 @@ class TfrmLearnYourNotes final : public QMdiSubWindow, public DrillWindow, publi
   QPlainTextEdit* memStatistics = nullptr;
   QTimer* tmrNotes = nullptr;
   QTimer* tmrRefresh = nullptr;
-
-  // A control that keeps its distance from the client area's right edge as the area's width
-  // changes, as it does from the left.
-  struct RightAnchor {
-    QWidget* control = nullptr;
-    int distance = 0;
-  };
-  std::vector<RightAnchor> FRightAnchors;
 
   NoteNaming FNaming = NoteNaming::English;
   Rgb FFeedbackColour = White;

@@ -191,7 +191,7 @@ void NotesFormTest::controlsAreLaidOutAsDesigned() {
   QFETCH(bool, visible);
 
   const QWidget* widget = control<QWidget>(*FForm, QTest::currentDataTag());
-  QCOMPARE(widget->metaObject()->className(), kind);
+  QVERIFY2(widget->inherits(qPrintable(kind)), widget->metaObject()->className());
   const QWidget* expectedParent =
       parent == "window" ? FForm->widget() : control<QWidget>(*FForm, qPrintable(parent));
   QCOMPARE(widget->parentWidget(), expectedParent);

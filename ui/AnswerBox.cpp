@@ -1,0 +1,116 @@
+// SPDX-FileCopyrightText: 2026 The Stavello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "AnswerBox.h"
+
+#include <QChar>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QString>
+
+#include <cstdint>
+#include <string_view>
+
+namespace stavello {
+
+namespace {
+
+// Alt with a character key is a command to the window, not typing: it presses the control whose
+// caption marks that letter, and otherwise does nothing. A matching control has taken the key as
+// its shortcut before the box sees it. AltGr, which types characters, is no Alt here: X11 reports
+// it as a group switch, Wayland as no modifier at all, and Windows as Ctrl+Alt.
+bool isWindowCommand(const QKeyEvent& press) {
+  const Qt::KeyboardModifiers modifiers = press.modifiers();
+  return modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier) &&
+         !press.text().isEmpty();
+}
+
+// Some platforms give a dead key its accent as text, which would be judged.
+bool isDeadKey(int key) {
+  return key >= Qt::Key_Dead_Grave && key <= Qt::Key_Dead_Longsolidusoverlay;
+}
+
+// Whether the text is one letter of a script other than Latin.
+bool isForeignLetter(const QString& text) {
+  const auto characters = text.toUcs4();
+  return characters.size() == 1 && QChar::isLetter(characters.first()) &&
+         QChar::script(characters.first()) != QChar::Script_Latin;
+}
+
+#ifdef Q_OS_WIN
+// Windows names a letter key by its letter whatever the layout: its virtual key is the letter's
+// upper-case ASCII code.
+char32_t latinLetterOfKey(const QKeyEvent& press) {
+  const std::uint32_t key = press.nativeVirtualKey();
+  return key >= 'A' && key <= 'Z' ? key - 'A' + 'a' : 0;
+}
+#else
+// X11 and Wayland report the key's place, as XKB's key code: the Linux input code plus 8. The
+// Latin letters stand where a US keyboard has them, as they are printed beside the Cyrillic or
+// Greek ones; Windows, too, names the keys of those layouts so.
+char32_t latinLetterOfKey(const QKeyEvent& press) {
+  struct Row {
+    std::uint32_t firstCode;
+    std::string_view letters;
+  };
+  constexpr Row rows[] = {{24, "qwertyuiop"}, {38, "asdfghjkl"}, {52, "zxcvbnm"}};
+  const std::uint32_t code = press.nativeScanCode();
+  for (const Row& row : rows) {
+    if (code >= row.firstCode && code - row.firstCode < row.letters.size()) {
+      return static_cast<unsigned char>(row.letters[code - row.firstCode]);
+    }
+  }
+  return 0;
+}
+#endif
+
+// The Latin letter of the key of a letter of another script, where the key has one.
+QString latinAnswerText(const QKeyEvent& press) {
+  if (!isForeignLetter(press.text())) {
+    return press.text();
+  }
+  const char32_t latin = latinLetterOfKey(press);
+  return latin != 0 ? QString::fromUcs4(&latin, 1) : press.text();
+}
+
+}  // namespace
+
+AnswerBox::AnswerBox(AnswerForm form, QWidget* parent) : QLineEdit(parent), FForm(form) {}
+
+void AnswerBox::keyPressEvent(QKeyEvent* event) {
+  const QString text = typedText(*event);
+  if (!text.isEmpty()) {
+    emit typed(text);
+  }
+  // The box would insert the letter of a window command that no control took.
+  if (isWindowCommand(*event)) {
+    event->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void AnswerBox::inputMethodEvent(QInputMethodEvent* event) {
+  // An input method may still send text to a box that takes none.
+  if (!event->commitString().isEmpty()) {
+    emit typed(event->commitString());
+  }
+  QLineEdit::inputMethodEvent(event);
+}
+
+QVariant AnswerBox::inputMethodQuery(Qt::InputMethodQuery query) const {
+  // A line edit says it takes input methods whatever its attribute for them says.
+  return query == Qt::ImEnabled ? QVariant(false) : QLineEdit::inputMethodQuery(query);
+}
+
+QString AnswerBox::typedText(const QKeyEvent& press) const {
+  const bool typesNothing = press.key() == Qt::Key_Tab || press.key() == Qt::Key_Backtab ||
+                            press.key() == Qt::Key_Delete || isDeadKey(press.key()) ||
+                            isWindowCommand(press);
+  if (typesNothing) {
+    return {};
+  }
+  return FForm == AnswerForm::Letter ? latinAnswerText(press) : press.text();
+}
+
+}  // namespace stavello

@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 The Stavello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QLineEdit>
+
+#include "NoteNaming.h"
+
+class QInputMethodEvent;
+class QKeyEvent;
+
+namespace stavello {
+
+// The box under "NOTE:" that the student types answers into. It decides what a key types there,
+// and says so before it shows it. Each key is an answer at once: an input method, which Chinese
+// and Japanese desktops keep on, would hold the letters back to make words of them, and a
+// compose method would hold a dead key back for the letter after it, so the box takes none and
+// the keys reach it as the keyboard layout types them. Some keys that carry text type nothing:
+// Tab moves the focus on, Delete removes what follows the cursor (X11 still gives it the DEL
+// character), a dead key waits for its letter, and Alt with a character is a command to the
+// window. Where answers are letters, a letter key of a layout for another script than Latin,
+// such as Russian, Greek or Japanese kana, whose letter the drill could never take, answers with
+// the Latin letter the key carries on a PC keyboard: the key marked C answers C even where it
+// types "с". Syllables are read as the layout types them, since "до" is typed on the L and J keys.
+class AnswerBox final : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  AnswerBox(AnswerForm form, QWidget* parent);
+
+ signals:
+  // What a key or an input method typed, before the box shows it.
+  void typed(const QString& characters);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+ private:
+  QString typedText(const QKeyEvent& press) const;
+
+  AnswerForm FForm = AnswerForm::Letter;
+};
+
+}  // namespace stavello
