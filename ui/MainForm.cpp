@@ -28,6 +28,13 @@ namespace stavello {
 
 namespace {
 
+// Where the frame stands, and how big it is, when it is restored; it starts maximised.
+constexpr QPoint RestoredPlace{501, 310};
+constexpr QSize RestoredSize{601, 377};
+// The toolbar's height, and the "Notes" button, which fills it at its left end.
+constexpr int ToolbarHeight = 89;
+constexpr QRect NotesButtonPlace{0, 0, 70, ToolbarHeight};
+
 // A white treble clef on a blue disc, at the sizes built in. The drill windows and message
 // boxes inside the frame take it from the frame.
 QIcon programIcon() {
@@ -41,6 +48,7 @@ QIcon programIcon() {
 }  // namespace
 
 TfrmMain::TfrmMain(const Clock& clock, NoteNaming naming) : FClock(clock), FNaming(naming) {
+  createActions();
   createControls();
   createMenu();
   createKeys();
@@ -72,9 +80,8 @@ void TfrmMain::createControls() {
   setWindowTitle(QStringLiteral("Stavello"));
   setWindowIcon(programIcon());
   setFont(WindowFont());
-  // Its restored place and size; it starts maximised.
-  move(501, 310);
-  resize(601, 377);
+  move(RestoredPlace);
+  resize(RestoredSize);
   setWindowState(Qt::WindowMaximized);
 
   auto* client = new QWidget(this);
@@ -85,18 +92,11 @@ void TfrmMain::createControls() {
   pnlToolbar = new QFrame(client);
   pnlToolbar->setObjectName(QStringLiteral("pnlToolbar"));
   pnlToolbar->setFrameShape(QFrame::NoFrame);
-  pnlToolbar->setFixedHeight(89);
+  pnlToolbar->setFixedHeight(ToolbarHeight);
   btnNotes = new QToolButton(pnlToolbar);
   btnNotes->setObjectName(QStringLiteral("btnNotes"));
-  btnNotes->setGeometry(0, 0, 70, 89);
-  //: The toolbar button that opens a new drill window: 70 pixels wide, under a picture of a
-  //: note. One short word.
-  btnNotes->setText(tr("Notes"));
-  //: The tooltip of the toolbar button that opens a drill window; %1 is its key, as Ctrl+N.
-  btnNotes->setToolTip(
-      tr("Open a new drill window (%1)")
-          .arg(QKeySequence(QKeySequence::New).toString(QKeySequence::NativeText)));
-  btnNotes->setIcon(QIcon(QStringLiteral(":/images/notes.png")));
+  btnNotes->setGeometry(NotesButtonPlace);
+  btnNotes->setDefaultAction(actNewDrill);
   btnNotes->setIconSize({ToolbarGlyphSize, ToolbarGlyphSize});
   btnNotes->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   // Unlike a toolbar's glyph buttons elsewhere, it takes the focus from Tab: it is the only way
@@ -108,6 +108,20 @@ void TfrmMain::createControls() {
   FClientArea->setObjectName(QStringLiteral("mdiClientArea"));
   layout->addWidget(FClientArea);
   setCentralWidget(client);
+}
+
+void TfrmMain::createActions() {
+  //: The toolbar button that opens a new drill window: 70 pixels wide, under a picture of a
+  //: note. One short word.
+  actNewDrill = new QAction(QIcon(QStringLiteral(":/images/notes.png")), tr("Notes"), this);
+  actNewDrill->setObjectName(QStringLiteral("actNewDrill"));
+  // A new document's key opens a drill from anywhere in the frame, a drill window's answer box
+  // included: the "Notes" button is out of Tab's reach once a drill has the focus.
+  actNewDrill->setShortcut(QKeySequence::New);
+  addAction(actNewDrill);
+  //: The tooltip of the toolbar button that opens a drill window; %1 is its key, as Ctrl+N.
+  actNewDrill->setToolTip(tr("Open a new drill window (%1)")
+                              .arg(actNewDrill->shortcut().toString(QKeySequence::NativeText)));
 }
 
 void TfrmMain::createMenu() {
@@ -130,10 +144,6 @@ void TfrmMain::createMenu() {
 }
 
 void TfrmMain::createKeys() {
-  // A new document's key opens a drill from anywhere in the frame, a drill window's answer box
-  // included: the "Notes" button is out of Tab's reach once a drill has the focus.
-  auto* newDrill = new QShortcut(QKeySequence::New, this);
-  connect(newDrill, &QShortcut::activated, this, ReportingHandler(this, &TfrmMain::btnNotesClick));
   // The next and the previous document window, as Windows' programs have them, step through
   // every drill in the order the drills were opened. Left to itself, the frame's area would take
   // Ctrl+Tab back to the drill used last, so that a third one could not be reached.
@@ -147,7 +157,8 @@ void TfrmMain::createKeys() {
 }
 
 void TfrmMain::connectHandlers() {
-  connect(btnNotes, &QToolButton::clicked, this, ReportingHandler(this, &TfrmMain::btnNotesClick));
+  connect(actNewDrill, &QAction::triggered, this,
+          ReportingHandler(this, &TfrmMain::btnNotesClick));
   connect(mnuFileExit, &QAction::triggered, this,
           ReportingHandler(this, &TfrmMain::mnuFileExitClick));
   connect(mnuHelpAbout, &QAction::triggered, this,

@@ -32,6 +32,7 @@ class TfrmMain final : public QMainWindow {
   void mnuHelpAboutClick();
   void mnuHelpAboutQtClick();
 
+  void createActions();
   void createControls();
   void createMenu();
   void createKeys();
@@ -40,6 +41,7 @@ class TfrmMain final : public QMainWindow {
 
   const Clock& FClock;
   NoteNaming FNaming;
+  QAction* actNewDrill = nullptr;  // the "Notes" button's, and its key's
   QFrame* pnlToolbar = nullptr;
   QToolButton* btnNotes = nullptr;
   QMdiArea* FClientArea = nullptr;
