@@ -87,13 +87,15 @@ QLabel* placeNumber(QWidget* parent, const char* name, QRect geometry, const QSt
   return label;
 }
 
-// The slot's picture is its own copy, independent of the one the drill holds. A picture drawn
-// at twice the size says so, so that it takes the same logical place as one at the window's
-// size, each of its pixels one device pixel.
+// The slot's picture is its own copy, independent of the one the drill holds. The pictures are
+// grey, every one (the picture store's tests hold them to it), so the copy keeps one byte a pixel
+// rather than four. A picture drawn at twice the size says so, so that it takes the same logical
+// place as one at the window's size, each of its pixels one device pixel.
 QPixmap toPixmap(const Picture& picture, PictureScale scale) {
   const QImage shared(picture.rgb.data(), picture.width, picture.height, picture.width * 3,
                       QImage::Format_RGB888);
-  QPixmap pixmap = QPixmap::fromImage(shared.convertToFormat(QImage::Format_RGB32));
+  QPixmap pixmap = QPixmap::fromImage(shared.convertToFormat(QImage::Format_Grayscale8),
+                                      Qt::NoFormatConversion);
   pixmap.setDevicePixelRatio(scale == PictureScale::Double ? 2 : 1);
   return pixmap;
 }

@@ -67,6 +67,24 @@ TEST(Lookup, FindsEveryPictureAtTwiceTheSizeUnderTheSameName) {
   }
 }
 
+// The drill window keeps its copies of the pictures as 8-bit grey, which a picture in colour
+// would lose.
+TEST(StoredPictures, AreAllGrey) {
+  for (const PictureScale scale : {PictureScale::Single, PictureScale::Double}) {
+    for (const StoreEntry& entry : StoreEntries(scale)) {
+      const Picture picture = DecodeJpeg(entry.bytes);
+      int coloured = 0;
+      for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+          const std::uint8_t* rgb = picture.pixel(x, y);
+          coloured += rgb[0] != rgb[1] || rgb[1] != rgb[2] ? 1 : 0;
+        }
+      }
+      EXPECT_EQ(coloured, 0) << entry.name << " at scale " << static_cast<int>(scale);
+    }
+  }
+}
+
 class LoadAtScale : public ::testing::TestWithParam<std::tuple<PictureScale, int>> {};
 
 TEST_P(LoadAtScale, DecodesTheEntryAtFullSizeIntoTheSlot) {
