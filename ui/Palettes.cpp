@@ -32,11 +32,9 @@ double contrast(const QColor& first, const QColor& second) {
   return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-}  // namespace
-
-QPalette PaperPalette() {
-  // Those of a light desktop, with a darker selection so that white text on it, and the focus
-  // frames drawn in it, stand out against the white as well.
+// Those of a light desktop, with a darker selection so that white text on it, and the focus
+// frames drawn in it, stand out against the white as well.
+QPalette makePaperPalette() {
   const QColor face(0xef, 0xef, 0xef);
   QPalette paper(/*windowText=*/Qt::black, /*button=*/face, /*light=*/Qt::white,
                  /*dark=*/face.darker(150), /*mid=*/face.darker(130), /*text=*/Qt::black,
@@ -58,6 +56,14 @@ QPalette PaperPalette() {
   }
   paper.setColor(QPalette::Disabled, QPalette::Base, face);
   paper.setColor(QPalette::Disabled, QPalette::Highlight, QColor(0x91, 0x91, 0x91));
+  return paper;
+}
+
+}  // namespace
+
+const QPalette& PaperPalette() {
+  // Made once: every panel of every drill window shares its colours, rather than holding a copy.
+  static const QPalette paper = makePaperPalette();
   return paper;
 }
 

@@ -11,7 +11,7 @@ namespace stavello {
 // text and light controls, like print on a sheet of paper. The panels, the pictures on them
 // and the answer box's flashes are white, green and red in every scheme, so the text and
 // controls on them cannot take a dark scheme's light colours.
-QPalette PaperPalette();
+const QPalette& PaperPalette();
 
 // What a drill window's title bar changes in the scheme, if anything, so that its title can be
 // read while the window is active.
