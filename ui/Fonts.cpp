@@ -5,12 +5,15 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QString>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace stavello {
 
@@ -51,10 +54,22 @@ int inkOfDigits(const QFont& font) {
   return static_cast<int>(ink / 255);
 }
 
-// Whether the font draws bold, judged again from what it draws: a Chinese and Japanese fallback
-// font, which fontconfig gives as "monospace" on such desktops, has one weight, which Qt 6.4
-// draws as thin when asked for bold, and Qt 6.8 thickens.
+// Whether the font's family has a bold face of its own.
+bool hasBoldFace(const QFont& font) {
+  const QString family = QFontInfo(font).family();
+  const QStringList styles = QFontDatabase::styles(family);
+  return std::ranges::any_of(styles, [&family](const QString& style) {
+    return QFontDatabase::weight(family, style) >= QFont::Bold;
+  });
+}
+
+// Whether the font draws bold. A family with a bold face does; one without, such as the Chinese
+// and Japanese fallback font that fontconfig gives as "monospace" on such desktops, is judged
+// from what it draws, as Qt 6.4 draws it as thin when asked for bold, and Qt 6.8 thickens it.
 bool drawsBold(const QFont& font) {
+  if (hasBoldFace(font)) {
+    return true;
+  }
   QFont regular = font;
   regular.setBold(false);
   return inkOfDigits(font) >= inkOfDigits(regular) * 6 / 5;
@@ -62,6 +77,27 @@ bool drawsBold(const QFont& font) {
 
 bool suitsNumbers(const QFont& font) {
   return isMonospaced(font) && drawsBold(font);
+}
+
+// The families the large font takes in place of the desktop's fixed-pitch font, or none where
+// that font suits the numbers. Where it is not fixed-pitch, or draws no bold, the first installed
+// family that really is fixed-pitch and draws bold, in the database's order, so that the choice
+// is the same at every start.
+QStringList familiesForNumbers(const QFont& desktops) {
+  if (suitsNumbers(desktops)) {
+    return {};
+  }
+  for (const QString& family : QFontDatabase::families()) {
+    if (!QFontDatabase::isFixedPitch(family)) {
+      continue;
+    }
+    QFont candidate = desktops;
+    candidate.setFamilies({family});
+    if (suitsNumbers(candidate)) {
+      return {family};
+    }
+  }
+  return {};  // nothing better is installed
 }
 
 }  // namespace
@@ -76,23 +112,13 @@ QFont LargeFont() {
   QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   font.setPixelSize(19);
   font.setBold(true);
-  if (suitsNumbers(font)) {
-    return font;
+  // Every number of every drill window asks for the font, and the choice may draw text to judge
+  // a font, so it is made once, as the first drill window opens.
+  static const QStringList families = familiesForNumbers(font);
+  if (!families.isEmpty()) {
+    font.setFamilies(families);
   }
-  // The desktop's fixed-pitch font is not, or draws no bold: take the first installed family
-  // that really is fixed-pitch and draws bold, in the database's order, so that the choice is the
-  // same at every start.
-  for (const QString& family : QFontDatabase::families()) {
-    if (!QFontDatabase::isFixedPitch(family)) {
-      continue;
-    }
-    QFont candidate = font;
-    candidate.setFamilies({family});
-    if (suitsNumbers(candidate)) {
-      return candidate;
-    }
-  }
-  return font;  // nothing better is installed
+  return font;
 }
 
 }  // namespace stavello
