@@ -63,7 +63,7 @@ find_file(STAVELLO_WINDOWS_TOOLCHAIN_KEY windows-toolchain.key
   PATHS ${CMAKE_PREFIX_PATH} NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED
   DOC "The key of the Windows toolchain the program links, which names its sources' versions")
 get_filename_component(toolchain_prefix ${STAVELLO_WINDOWS_TOOLCHAIN_KEY} DIRECTORY)
-set(notices_writer ${PROJECT_SOURCE_DIR}/cmake/write-third-party-notices)
+set(notices_writer ${PROJECT_SOURCE_DIR}/buildhelpers/write_third_party_notices.py)
 set(notices_file ${CMAKE_CURRENT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt)
 add_custom_command(
   OUTPUT ${notices_file}

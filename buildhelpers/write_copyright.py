@@ -8,7 +8,7 @@ files that cannot carry one. The licence most headers name covers "Files: *"; fi
 name another get a paragraph of their own; dep5's paragraphs follow as they are, so they take
 precedence for their files; last come dep5's notices of the licences used.
 
-  write-copyright <source directory> <output file>
+  write_copyright.py <source directory> <output file>
 """
 
 import collections
@@ -117,7 +117,7 @@ def copyright_text(source_dir):
 
 def main(argv):
     if len(argv) != 3:
-        sys.exit("usage: write-copyright <source directory> <output file>")
+        sys.exit("usage: write_copyright.py <source directory> <output file>")
     source_dir, output = argv[1:]
     try:
         written = copyright_text(source_dir).encode("utf-8", "surrogateescape")
@@ -126,7 +126,7 @@ def main(argv):
         if not os.path.exists(output) or pathlib.Path(output).read_bytes() != written:
             pathlib.Path(output).write_bytes(written)
     except (Failure, OSError, ValueError, dep5_format.Error) as error:
-        sys.exit(f"write-copyright: {error}")
+        sys.exit(f"write_copyright.py: {error}")
 
 
 if __name__ == "__main__":

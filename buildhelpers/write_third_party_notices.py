@@ -10,7 +10,7 @@ host's own versions), and libjpeg-turbo's from the licence files it installs in 
 prefix; the versions from the toolchain's key and from what its prefix holds. A component that
 is missing from its copyright file stops the build rather than leaving a notice out.
 
-  write-third-party-notices <toolchain prefix> <output file>
+  write_third_party_notices.py <toolchain prefix> <output file>
 """
 
 import os
@@ -21,7 +21,7 @@ import sys
 
 from debian import copyright as debian_copyright
 
-PROGRAM = "write-third-party-notices"
+PROGRAM = "write_third_party_notices.py"
 
 # The licence texts every Debian system carries, for the LGPL that Qt is used under.
 GNU_LICENCES = pathlib.Path("/usr/share/common-licenses")

@@ -5,7 +5,7 @@
 # Prints the time a build of the tree stamps on what it makes, in seconds since 1970, as
 # reproducible builds define SOURCE_DATE_EPOCH: the one the environment gives, else the time of
 # the last commit, else, outside a git checkout, the date of the newest changelog entry.
-#   source-date-epoch <source directory>
+#   source-date-epoch.sh <source directory>
 set -euo pipefail
 source_dir=$1
 if [[ -n ${SOURCE_DATE_EPOCH:-} ]]; then

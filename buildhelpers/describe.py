@@ -5,7 +5,7 @@
 """Writes the program's long description, kept once in the AppStream description's template,
 as the Debian package or the manual page wants it.
 
-    describe <metainfo.xml.in> debian|man
+    describe.py <metainfo.xml.in> debian|man
 
 Software centres show the AppStream text, and its translations come from translations/*.po; the
 package and the manual page are in English only. The description is paragraphs (<p>) and lists
@@ -26,7 +26,7 @@ def blocks(metainfo):
     """The description as (kind, texts): ("p", [paragraph]) or ("ul", [item, ...])."""
     description = ElementTree.parse(metainfo).getroot().find("description")
     if description is None:
-        sys.exit(f"describe: {metainfo} has no <description>")
+        sys.exit(f"describe.py: {metainfo} has no <description>")
     result = []
     for block in description:
         if block.tag == "p":
@@ -34,14 +34,14 @@ def blocks(metainfo):
         elif block.tag == "ul":
             result.append(("ul", [plain(item) for item in block.iter("li")]))
         else:
-            sys.exit(f"describe: {metainfo}: a <{block.tag}> in the description, which this "
+            sys.exit(f"describe.py: {metainfo}: a <{block.tag}> in the description, which this "
                      "script knows nothing of")
     return result
 
 
 def plain(element):
     if len(element):
-        sys.exit(f"describe: markup inside <{element.tag}>, which the package cannot show")
+        sys.exit(f"describe.py: markup inside <{element.tag}>, which the package cannot show")
     return " ".join(element.text.split())
 
 
@@ -84,7 +84,7 @@ def man(description):
 
 def main():
     if len(sys.argv) != 3 or sys.argv[2] not in ("debian", "man"):
-        sys.exit("usage: describe <metainfo.xml.in> debian|man")
+        sys.exit("usage: describe.py <metainfo.xml.in> debian|man")
     description = blocks(sys.argv[1])
     print(debian(description) if sys.argv[2] == "debian" else man(description))
 
