@@ -59,16 +59,21 @@ target_sources(Stavello PRIVATE ${resources} ${icon_file})
 # The libraries linked into the program ask that their notices and licences come with it. They
 # are written from the toolchain the program is linked against, which script/windows-toolchain
 # marks with its key, and installed beside the program, so the installer and the zip carry them.
-find_file(STAVELLO_WINDOWS_TOOLCHAIN_KEY windows-toolchain.key
-  PATHS ${CMAKE_PREFIX_PATH} NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED
-  DOC "The key of the Windows toolchain the program links, which names its sources' versions")
-get_filename_component(toolchain_prefix ${STAVELLO_WINDOWS_TOOLCHAIN_KEY} DIRECTORY)
+# The key's one reader finds it on every configure, so that a toolchain given since the last one
+# is the one the notices describe.
+set(toolchain_key_reader ${PROJECT_SOURCE_DIR}/buildhelpers/windows_toolchain_key.py)
+execute_process(
+  COMMAND ${toolchain_key_reader} find ${CMAKE_PREFIX_PATH}
+  OUTPUT_VARIABLE toolchain_key OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${toolchain_key_reader} ${toolchain_key})
+get_filename_component(toolchain_prefix ${toolchain_key} DIRECTORY)
 set(notices_writer ${PROJECT_SOURCE_DIR}/buildhelpers/write_third_party_notices.py)
 set(notices_file ${CMAKE_CURRENT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt)
 add_custom_command(
   OUTPUT ${notices_file}
   COMMAND ${notices_writer} ${toolchain_prefix} ${notices_file}
-  DEPENDS ${notices_writer} ${STAVELLO_WINDOWS_TOOLCHAIN_KEY}
+  DEPENDS ${notices_writer} ${toolchain_key_reader} ${toolchain_key}
   COMMENT "Writing the third-party notices of the libraries linked into the program"
   VERBATIM)
 add_custom_target(third_party_notices ALL DEPENDS ${notices_file})

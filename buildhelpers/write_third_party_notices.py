@@ -7,8 +7,9 @@ statically into stavello.exe, each with its version, its copyright lines and the
 its licences. The copyright lines and licence texts come from Debian's copyright files of the
 very source packages the Windows toolchain was built from (script/windows-toolchain builds the
 host's own versions), and libjpeg-turbo's from the licence files it installs in the toolchain's
-prefix; the versions from the toolchain's key and from what its prefix holds. A component that
-is missing from its copyright file stops the build rather than leaving a notice out.
+prefix; the versions from the toolchain's key (windows_toolchain_key.py reads it) and from what
+its prefix holds. A component that is missing from its copyright file stops the build rather than
+leaving a notice out.
 
   write_third_party_notices.py <toolchain prefix> <output file>
 """
@@ -20,6 +21,11 @@ import subprocess
 import sys
 
 from debian import copyright as debian_copyright
+
+# The key's reader lies beside this script; importing it leaves no bytecode in the source tree.
+sys.dont_write_bytecode = True
+import windows_toolchain_key
+from windows_toolchain_key import published_version
 
 PROGRAM = "write_third_party_notices.py"
 
@@ -47,27 +53,6 @@ class Failure(Exception):
 def read_text(path):
     # Licence files and copyright files pass through as they are, whatever their bytes.
     return pathlib.Path(path).read_text(encoding="utf-8", errors="surrogateescape")
-
-
-def key_value(key, lines, package):
-    """The version the toolchain's key records for a package: on the first line that names the
-    package, before that package's options."""
-    for line in lines:
-        if line.startswith(package + " "):
-            value = line[len(package) + 1:]
-            if value:
-                return value
-            break
-    raise Failure(f"{key} names no {package}")
-
-
-def upstream(version):
-    """Upstream's version of a Debian version: 1:2.1.5-2 and 6.4.2+dfsg-10 are 2.1.5 and
-    6.4.2."""
-    version = version.split(":", 1)[-1]
-    if "-" in version:
-        version = version.rsplit("-", 1)[0]
-    return version.split("+", 1)[0]
 
 
 def copyright_of(package, version):
@@ -164,12 +149,11 @@ def components(versions):
     describes it and the files of that source that it is, as patterns of the copyright file's
     Files fields. A pattern ending in / takes every field under that folder; one starting with
     ! leaves those out. Qt's own code is "*"."""
-    qt_upstream = upstream(versions["qt6-base"])
-    in_qt = f"the copy in Qt {qt_upstream}"
+    in_qt = f"the copy in Qt {published_version(versions['qt6-base'])}"
     bundled = versions["bundled"]
 
     def debian(package):
-        return f"{upstream(versions[package])} (Debian {versions[package]})"
+        return f"{published_version(versions[package])} (Debian {versions[package]})"
 
     return [
         ("Qt (qt6-base)", debian("qt6-base"), "qt", "*"),
@@ -275,13 +259,13 @@ def parsed_group_notices(path, group_components):
 
 
 def notices(prefix):
-    key = prefix / "windows-toolchain.key"
-    if not key.is_file():
-        raise Failure(f"no {key}: {prefix} is not a prefix of script/windows-toolchain")
-    key_lines = read_text(key).split("\n")
-    versions = {package: key_value(key, key_lines, package)
-                for package in ("qt6-base", "libjpeg-turbo", "mingw-w64-x86-64-dev",
-                                "g++-mingw-w64-x86-64-posix")}
+    try:
+        key = windows_toolchain_key.read(prefix)
+        versions = {package: key.version(package)
+                    for package in ("qt6-base", "libjpeg-turbo", "mingw-w64-x86-64-dev",
+                                    "g++-mingw-w64-x86-64-posix")}
+    except windows_toolchain_key.Error as error:
+        raise Failure(error) from error
     qt_version = versions["qt6-base"]
     jpeg_version = versions["libjpeg-turbo"]
     mingw_version = versions["mingw-w64-x86-64-dev"]
@@ -295,8 +279,8 @@ def notices(prefix):
                  jpeg_licences / "README.ijg"):
         if not path.is_file():
             raise Failure(f"no {path}")
-    qt_upstream = upstream(qt_version)
-    versions["bundled"] = bundled_versions(prefix, f"the copy in Qt {qt_upstream}")
+    qt_published = published_version(qt_version)
+    versions["bundled"] = bundled_versions(prefix, f"the copy in Qt {qt_published}")
     all_components = components(versions)
     gcc_name = "GCC runtime (libstdc++, libgcc)"
 
@@ -313,11 +297,11 @@ This software is based in part on the work of the Independent JPEG Group.
 """]
     for name, version, _, _ in all_components:
         out.append(f"  {name:<34} {version}\n")
-    out.append(f"  {gcc_name:<34} {upstream(gcc_version)}\n")
+    out.append(f"  {gcc_name:<34} {published_version(gcc_version)}\n")
 
     titles = {
         "qt": f"Qt and the libraries it bundles, from Debian's qt6-base {qt_version}",
-        "jpeg": f"libjpeg-turbo {upstream(jpeg_version)}, from its own licence files",
+        "jpeg": f"libjpeg-turbo {published_version(jpeg_version)}, from its own licence files",
         "mingw": f"MinGW-w64's runtime and winpthreads, from Debian's mingw-w64 {mingw_version}",
     }
     for group, title in titles.items():
@@ -334,7 +318,7 @@ This software is based in part on the work of the Independent JPEG Group.
                                   if source == group]))
 
     out.append(f"""
-{DIVIDER}{gcc_name} {upstream(gcc_version)} (Debian {gcc_version})
+{DIVIDER}{gcc_name} {published_version(gcc_version)} (Debian {gcc_version})
 {DIVIDER}
 The parts of GCC's libstdc++ and libgcc that stavello.exe holds are under the GNU General
 Public License, version 3, with the GCC Runtime Library Exception, version 3.1, which lets a
@@ -343,7 +327,7 @@ program compiled with GCC carry them under the program's own terms: they need no
 Qt is used under the GNU Lesser General Public License, version 3, whose text and that of the
 GNU General Public License, version 3, which it builds on, follow. The source of the Qt linked
 in is Debian's qt6-base source package, version {qt_version}, and upstream's
-qtbase-everywhere-src-{qt_upstream}; Stavello's own source, from which stavello.exe can be built
+qtbase-everywhere-src-{qt_published}; Stavello's own source, from which stavello.exe can be built
 again against a changed Qt, comes with Stavello.
 
 {DIVIDER}GNU Lesser General Public License, version 3

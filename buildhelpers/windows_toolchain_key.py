@@ -1,0 +1,197 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Stavello developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""The key of a Windows toolchain: what script/windows-toolchain built the static Qt and
+libjpeg-turbo in a prefix from, as JSON in the prefix's windows-toolchain-key.json. The script
+writes it through this module and names the toolchain's cache entry by a hash of its text; the
+build finds and reads it through this module too, for the versions the third-party notices give.
+
+  windows_toolchain_key.py text FIELDS            the key's text
+  windows_toolchain_key.py write PREFIX FIELDS    the key's text into the prefix
+  windows_toolchain_key.py find PREFIX...         the key file of the first prefix holding one
+
+FIELDS: --recipe N --toolchain-file FILE, and as often as needed --source PACKAGE=VERSION (a
+source package built), --option PACKAGE=OPTION (its configure options, in order) and
+--compiler PACKAGE=VERSION (a package of the compiler and runtime).
+
+Versions are Debian's. Their upstream version is Debian's too, epoch and revision taken off
+(1:2.1.5-2 is 2.1.5, 6.4.2+dfsg-10 is 6.4.2+dfsg), which apt-get source names the unpacked
+source by; their published version is what upstream published under, without what Debian adds
+after a plus, such as the +dfsg of a repacked tarball (6.4.2).
+"""
+
+import argparse
+import json
+import pathlib
+import sys
+
+from debian.debian_support import Version
+
+FILE_NAME = "windows-toolchain-key.json"
+
+
+class Error(Exception):
+    """A key that is missing or does not say what a toolchain was built from."""
+
+
+def upstream_version(version):
+    """Debian's upstream version of a Debian version: no epoch, no revision."""
+    return Version(version).upstream_version
+
+
+def published_version(version):
+    """The version upstream published, as the libraries' notices name them."""
+    return upstream_version(version).split("+", 1)[0]
+
+
+class Source:
+    """A source package a toolchain was built from: its Debian version and configure options."""
+
+    def __init__(self, version, options):
+        self.version = version
+        self.options = options
+
+
+class Key:
+    def __init__(self, recipe, sources, compiler, toolchain_file):
+        self.recipe = recipe
+        self.sources = sources
+        self.compiler = compiler
+        self.toolchain_file = toolchain_file
+
+    def version(self, package):
+        """The Debian version of a source package built or of a compiler package."""
+        if package in self.sources:
+            return self.sources[package].version
+        if package in self.compiler:
+            return self.compiler[package]
+        raise Error(f"the key names no {package}")
+
+    def text(self):
+        # Fixed order and layout: the cache entry is named by a hash of this text.
+        return json.dumps({
+            "recipe": self.recipe,
+            "sources": {name: {"version": source.version, "options": source.options}
+                        for name, source in self.sources.items()},
+            "compiler": self.compiler,
+            "toolchain-file": self.toolchain_file,
+        }, indent=2) + "\n"
+
+
+def settings(toolchain_file):
+    """The toolchain file's settings, not its comments, which may change without a rebuild."""
+    lines = pathlib.Path(toolchain_file).read_text(encoding="utf-8").splitlines()
+    return [line for line in lines if line.strip() and not line.lstrip().startswith("#")]
+
+
+def _expect(condition, what):
+    if not condition:
+        raise Error(what)
+
+
+def _strings(value):
+    return isinstance(value, list) and all(isinstance(item, str) for item in value)
+
+
+def parse(text):
+    """The key a key file's text holds."""
+    try:
+        data = json.loads(text)
+    except json.JSONDecodeError as error:
+        raise Error(f"not JSON: {error}") from error
+    _expect(isinstance(data, dict), "not a JSON object")
+    for field in ("recipe", "sources", "compiler", "toolchain-file"):
+        _expect(field in data, f"no {field}")
+    _expect(isinstance(data["recipe"], int), "a recipe that is not a number")
+    _expect(isinstance(data["sources"], dict) and data["sources"], "no source packages")
+    sources = {}
+    for name, source in data["sources"].items():
+        _expect(isinstance(source, dict) and isinstance(source.get("version"), str)
+                and _strings(source.get("options")),
+                f"no version or options of the source package {name}")
+        sources[name] = Source(source["version"], source["options"])
+    _expect(isinstance(data["compiler"], dict)
+            and all(isinstance(version, str) for version in data["compiler"].values()),
+            "a compiler package without a version")
+    _expect(_strings(data["toolchain-file"]), "a toolchain file that is not a list of lines")
+    return Key(data["recipe"], sources, data["compiler"], data["toolchain-file"])
+
+
+def read(prefix):
+    """The key of the toolchain in a prefix."""
+    path = pathlib.Path(prefix) / FILE_NAME
+    try:
+        text = path.read_text(encoding="utf-8")
+    except FileNotFoundError as error:
+        raise Error(f"no {path}: {prefix} is not a prefix of script/windows-toolchain") from error
+    try:
+        return parse(text)
+    except Error as error:
+        raise Error(f"{path}: {error}") from error
+
+
+def find(prefixes):
+    """The key file of the first prefix that holds one, read to be sure it says what it must."""
+    for prefix in prefixes:
+        if (pathlib.Path(prefix) / FILE_NAME).is_file():
+            read(prefix)
+            return pathlib.Path(prefix) / FILE_NAME
+    searched = " ".join(str(prefix) for prefix in prefixes) or "no prefix given"
+    raise Error(f"no {FILE_NAME} in {searched}: give the prefix script/windows-toolchain prints")
+
+
+def _pairs(values, what):
+    pairs = []
+    for value in values:
+        name, equals, setting = value.partition("=")
+        if not equals or not name:
+            raise Error(f"--{what} {value}: not PACKAGE=VALUE")
+        pairs.append((name, setting))
+    return pairs
+
+
+def key_of(arguments):
+    """The key the command line's fields describe."""
+    sources = {name: Source(version, []) for name, version in _pairs(arguments.source, "source")}
+    if not sources:
+        raise Error("no --source: a toolchain is built from at least one source package")
+    for name, option in _pairs(arguments.option, "option"):
+        if name not in sources:
+            raise Error(f"--option {name}={option}: no --source {name}")
+        sources[name].options.append(option)
+    return Key(arguments.recipe, sources, dict(_pairs(arguments.compiler, "compiler")),
+               settings(arguments.toolchain_file))
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(prog="windows_toolchain_key.py",
+                                     description=__doc__.splitlines()[0])
+    commands = parser.add_subparsers(dest="command", required=True)
+    fields = argparse.ArgumentParser(add_help=False)
+    fields.add_argument("--recipe", type=int, required=True)
+    fields.add_argument("--toolchain-file", required=True)
+    # A configure option starts with a dash, so it is given as --option=PACKAGE=OPTION.
+    for field in ("source", "option", "compiler"):
+        fields.add_argument(f"--{field}", action="append", default=[])
+    commands.add_parser("text", parents=[fields])
+    commands.add_parser("write", parents=[fields]).add_argument("prefix")
+    commands.add_parser("find").add_argument("prefixes", nargs="*")
+    arguments = parser.parse_args(argv)
+
+    if arguments.command == "find":
+        print(find(arguments.prefixes))
+        return
+    text = key_of(arguments).text()
+    if arguments.command == "text":
+        sys.stdout.write(text)
+    else:
+        (pathlib.Path(arguments.prefix) / FILE_NAME).write_text(text, encoding="utf-8")
+
+
+if __name__ == "__main__":
+    try:
+        main(sys.argv[1:])
+    except (Error, OSError) as failure:
+        print(f"windows_toolchain_key.py: {failure}", file=sys.stderr)
+        sys.exit(1)
