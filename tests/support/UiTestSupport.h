@@ -120,11 +120,16 @@ inline void typeCharacter(QWidget* widget, char32_t character) {
 // Makes a top-level window the active one, as the user's click on it does, and says whether it
 // is. Offscreen and on X11 a program activates its own windows. On Wayland only the compositor
 // does, for the user's click, and a headless Weston has neither a user nor a seat to click
-// with, so there the test stands in for the compositor and tells the application itself.
+// with, so there the test stands in for the compositor and tells the application itself, once
+// the compositor shows the window, as a user would see it before clicking. A window closed
+// before the compositor has configured it can crash Weston 14 (docs/desktops.md).
 inline bool activate(QWidget& window) {
   if (QGuiApplication::platformName() != QLatin1String("wayland")) {
     window.activateWindow();
     return QTest::qWaitForWindowActive(&window);
+  }
+  if (!QTest::qWaitForWindowExposed(&window)) {
+    return false;
   }
   // The call Qt 6.5 deprecated for programs, which should ask the platform instead; a test
   // that stands in for the compositor has nobody left to ask.
