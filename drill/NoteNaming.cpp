@@ -35,30 +35,10 @@ constexpr std::string_view GermanNamingLanguages[] = {
     "sv",  // Swedish
 };
 
-// The notes in the order students learn them, C to B.
-constexpr char NotesFromC[] = {'c', 'd', 'e', 'f', 'g', 'a', 'b'};
-
-// Each note's letter as a string of its own, for the letter namings' answers.
-constexpr std::u32string_view LetterNames[] = {U"a", U"b", U"c", U"d", U"e", U"f", U"g", U"h"};
-
 }  // namespace
 
 char AnswerLetter(char noteLetter, NoteNaming naming) {
   return naming == NoteNaming::German && noteLetter == 'b' ? 'h' : noteLetter;
-}
-
-std::array<std::u32string_view, 7> ShownAnswers(NoteNaming naming) {
-  std::array<std::u32string_view, 7> answers;
-  for (std::size_t note = 0; note < answers.size(); ++note) {
-    const char letter = NotesFromC[note];
-    if (naming.answerForm() == AnswerForm::Letter) {
-      answers[note] = LetterNames[AnswerLetter(letter, naming) - 'a'];
-      continue;
-    }
-    const auto& spellings = naming.syllables().scripts.front().spellings;
-    answers[note] = std::ranges::find(spellings, letter, &SyllableSpelling::noteLetter)->spelling;
-  }
-  return answers;
 }
 
 NoteNaming NoteNamingOfLanguage(std::string_view language, std::string_view region) {

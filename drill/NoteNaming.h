@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <array>
 #include <string_view>
 
 #include "Solfege.h"
@@ -48,11 +47,6 @@ inline constexpr NoteNaming NoteNaming::German{NoteNaming::Letters::WithH};
 // The letter a student types for a note's letter, 'a' to 'g', where the naming is by letter: the
 // same letter, but for 'b', which German naming calls 'h'.
 char AnswerLetter(char noteLetter, NoteNaming naming);
-
-// What the students of the naming call the seven notes, C to B, as the answer box names them:
-// "c" to "b", "h" for B in German naming, or each note's first syllable in the language's own
-// script, "do" to "si".
-std::array<std::u32string_view, 7> ShownAnswers(NoteNaming naming);
 
 // The naming taught to the speakers of a language, by its ISO 639 code ("de", "fr") and the
 // ISO 3166 code of the speaker's region ("BE"), since the region decides for some languages.

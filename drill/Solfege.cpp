@@ -141,6 +141,17 @@ constexpr SolfegeLanguage SolfegeLanguages[] = {
 
 }  // namespace
 
+std::array<std::u32string_view, 7> ShownSyllables(const SolfegeSyllables& syllables) {
+  constexpr char notesFromC[] = {'c', 'd', 'e', 'f', 'g', 'a', 'b'};
+  const auto& spellings = syllables.scripts.front().spellings;
+  std::array<std::u32string_view, 7> shown;
+  for (std::size_t note = 0; note < shown.size(); ++note) {
+    shown[note] =
+        std::ranges::find(spellings, notesFromC[note], &SyllableSpelling::noteLetter)->spelling;
+  }
+  return shown;
+}
+
 const SolfegeSyllables* SolfegeOfLanguage(std::string_view language, std::string_view region) {
   const auto* found = std::ranges::find_if(SolfegeLanguages, [&](const SolfegeLanguage& entry) {
     return entry.syllables.language == language &&

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -30,6 +31,10 @@ struct SolfegeSyllables {
   std::string_view language;  // the ISO 639 code
   std::span<const ScriptSyllables> scripts;
 };
+
+// The syllables the answer box names, C to B: each note's first spelling in the language's own
+// script, "do" to "si".
+std::array<std::u32string_view, 7> ShownSyllables(const SolfegeSyllables& syllables);
 
 // The syllables of the language, by its ISO 639 code and its region's ISO 3166 code where the
 // region decides; none where the language's students name notes by letter.

@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>NOTE:</source>
-        <extracomment>The caption of the box the student types the note&apos;s letter into: 113 pixels wide.</extracomment>
+        <extracomment>The caption of the box the student types the note&apos;s name into, a letter or a syllable: 113 pixels wide.</extracomment>
         <translation>NUTA:</translation>
     </message>
     <message>

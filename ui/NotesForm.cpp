@@ -238,7 +238,7 @@ void TfrmLearnYourNotes::btnStopClick() {
 QString TfrmLearnYourNotes::answerHint(NoteNaming naming) {
   if (naming.answerForm() == AnswerForm::Syllable) {
     QStringList syllables;
-    for (const std::u32string_view syllable : ShownAnswers(naming)) {
+    for (const std::u32string_view syllable : ShownSyllables(naming.syllables())) {
       syllables.append(QString::fromUcs4(syllable.data(), std::ssize(syllable)));
     }
     //: The answer box's tooltip where students name the notes by solfège. %1 is the seven
@@ -377,7 +377,8 @@ void TfrmLearnYourNotes::createProgressStage() {
   // The first refresh overwrites both placeholders.
   lblCountdown = placeNumber(gbCountdown, "lblCountdown", {24, 20, 25, 24}, QStringLiteral("5"));
   gbNoteEntry = place<QGroupBox>(pnlProgress, "gbNoteEntry", {88, 8, 113, 65});
-  //: The caption of the box the student types the note's letter into: 113 pixels wide.
+  //: The caption of the box the student types the note's name into, a letter or a syllable:
+  //: 113 pixels wide.
   gbNoteEntry->setTitle(tr("NOTE:"));
   setBackground(gbNoteEntry, toQColor(FFeedbackColour));
   edtNote = place<AnswerBox>(gbNoteEntry, "edtNote", {8, 24, 97, 21}, FNaming.answerForm());

@@ -35,10 +35,16 @@ std::string nameOf(const LanguageCase& c) {
          (*c.region != '\0' ? std::string("_") + c.region : std::string());
 }
 
+// What a student of the naming answers each note with, C to B, a space between: the letters, or
+// the syllables the answer box names.
 std::u32string shownAnswers(NoteNaming naming) {
   std::u32string shown;
-  for (const std::u32string_view answer : ShownAnswers(naming)) {
-    shown += (shown.empty() ? U"" : U" ") + std::u32string(answer);
+  for (std::size_t note = 0; note < 7; ++note) {
+    const std::u32string answer =
+        naming.answerForm() == AnswerForm::Letter
+            ? std::u32string(1, static_cast<char32_t>(AnswerLetter("cdefgab"[note], naming)))
+            : std::u32string(ShownSyllables(naming.syllables())[note]);
+    shown += (shown.empty() ? U"" : U" ") + answer;
   }
   return shown;
 }

@@ -150,7 +150,10 @@ QStringList longestReport(const QStringList& report) {
 
 // What the students of the naming answer a B with, as the answer box names it: "b", "h", "si".
 QString shownAnswerForB(NoteNaming naming) {
-  const std::u32string_view b = ShownAnswers(naming).back();
+  if (naming.answerForm() == AnswerForm::Letter) {
+    return QString(QLatin1Char(AnswerLetter('b', naming)));
+  }
+  const std::u32string_view b = ShownSyllables(naming.syllables()).back();
   return QString::fromUcs4(b.data(), std::ssize(b));
 }
 
