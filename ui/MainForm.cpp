@@ -117,7 +117,7 @@ void TfrmMain::createActions() {
   actNewDrill->setObjectName(QStringLiteral("actNewDrill"));
   // A new document's key opens a drill from anywhere in the frame, a drill window's answer box
   // included: the "Notes" button is out of Tab's reach once a drill has the focus.
-  actNewDrill->setShortcut(QKeySequence::New);
+  actNewDrill->setShortcuts(QKeySequence::New);
   addAction(actNewDrill);
   //: The tooltip of the toolbar button that opens a drill window; %1 is its key, as Ctrl+N.
   actNewDrill->setToolTip(tr("Open a new drill window (%1)")
