@@ -23,7 +23,7 @@ class TfrmMain final : public QMainWindow {
   Q_OBJECT
 
  public:
-  // The drill windows take their time from the clock, and judge a B by the naming.
+  // The drill windows take their time from the clock, and the answers from the naming.
   TfrmMain(const Clock& clock, NoteNaming naming);
 
  private:

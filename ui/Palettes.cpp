@@ -62,7 +62,8 @@ QPalette makePaperPalette() {
 }  // namespace
 
 const QPalette& PaperPalette() {
-  // Made once: every panel of every drill window shares its colours, rather than holding a copy.
+  // Made once, so that every panel's palette shares its brushes: Qt copies a palette set on a
+  // widget, but the copy keeps the brushes of the palette it was made from.
   static const QPalette paper = makePaperPalette();
   return paper;
 }
