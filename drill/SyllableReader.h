@@ -21,8 +21,6 @@ struct KeyReading {
   // The key finishes an answer, which names a note or none.
   bool finishesAnswer = false;
   std::optional<char> note;  // of the finished answer: 'a' to 'g'
-
-  bool operator==(const KeyReading&) const = default;
 };
 
 // Reads the keys a student types as solfège syllables, one answer for each syllable. A syllable

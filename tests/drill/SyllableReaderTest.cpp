@@ -17,22 +17,22 @@ constexpr SyllableSpelling Spellings[] = {{'g', U"so"}, {'b', U"si"}, {'c', U"do
 constexpr ScriptSyllables Scripts[] = {{Script::Latin, Spellings}};
 constexpr SolfegeSyllables Syllables{"xx", Scripts};
 
-// What a key does, by the fields of its reading.
-KeyReading reading(bool begins, bool finishes, std::optional<char> note) {
-  KeyReading reading;
-  reading.beginsAnswer = begins;
-  reading.finishesAnswer = finishes;
-  reading.note = note;
-  return reading;
+// What a key did, field by field: whether it began an answer and finished one, and the note.
+void expectReading(const KeyReading& reading, bool begins, bool finishes,
+                   std::optional<char> note) {
+  EXPECT_FALSE(reading.leavesSyllable);
+  EXPECT_EQ(reading.beginsAnswer, begins);
+  EXPECT_EQ(reading.finishesAnswer, finishes);
+  EXPECT_EQ(reading.note, note);
 }
 
 TEST(SyllableReader, WaitsWhileTheKeysBeginTheSyllablesOfTwoNotes) {
   SyllableReader reader(Syllables);
 
-  EXPECT_EQ(reader.read(U's'), reading(true, false, std::nullopt));
-  EXPECT_EQ(reader.read(U'o'), reading(false, true, 'g'));
+  expectReading(reader.read(U's'), true, false, std::nullopt);
+  expectReading(reader.read(U'o'), false, true, 'g');
   // A key that goes on with no spelling of the note judged starts the next answer.
-  EXPECT_EQ(reader.read(U'd'), reading(true, true, 'c'));
+  expectReading(reader.read(U'd'), true, true, 'c');
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QList>
 #include <QMdiArea>
@@ -115,6 +116,18 @@ inline QImage storedImage(const char* name, PictureScale scale) {
 inline void typeCharacter(QWidget* widget, char32_t character) {
   QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString::fromUcs4(&character, 1),
                       Qt::NoModifier);
+}
+
+// Types the text with a key of a keyboard layout, as X11, Wayland and Windows deliver it: a press
+// and a release that carry the text, the key's place on the keyboard (the scan code X11 and
+// Wayland give) and its name (the virtual key Windows gives, its Latin letter for a letter key).
+inline void typeLayoutKey(QWidget* widget, const QString& text, quint32 scanCode,
+                          quint32 virtualKey) {
+  const auto key = static_cast<Qt::Key>(text.toUpper().toUcs4().front());
+  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent event(type, key, Qt::NoModifier, scanCode, virtualKey, 0, text);
+    QApplication::sendEvent(widget, &event);
+  }
 }
 
 // Makes a top-level window the active one, as the user's click on it does, and says whether it

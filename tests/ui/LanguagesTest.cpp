@@ -161,8 +161,7 @@ QColor feedbackOf(const QWidget& form) {
   return control<QGroupBox>(form, "gbNoteEntry")->palette().color(QPalette::Window);
 }
 
-// A key of a keyboard layout, as X11, Wayland and Windows deliver it: the character it types,
-// the place of the key on the keyboard and the Latin letter of the key.
+// A key of the Russian layout: the letter it types, and the key's place and Latin letter.
 struct LayoutKey {
   char32_t character;
   quint32 scanCode;
@@ -170,12 +169,8 @@ struct LayoutKey {
 };
 
 void press(QWidget* box, const LayoutKey& key) {
-  const QString text = QString::fromUcs4(&key.character, 1);
-  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-    QKeyEvent event(type, text.toUpper().toUcs4().front(), Qt::NoModifier, key.scanCode,
-                    static_cast<quint32>(key.latinKey), 0, text);
-    QApplication::sendEvent(box, &event);
-  }
+  support::typeLayoutKey(box, QString::fromUcs4(&key.character, 1), key.scanCode,
+                         static_cast<quint32>(key.latinKey));
 }
 
 // A naming of each form, and each table of syllables, for the texts that name the answers.

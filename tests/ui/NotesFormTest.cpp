@@ -471,12 +471,8 @@ void NotesFormTest::aLetterOfAnotherScriptAnswersWithItsKeysLatinLetter() {
   QFETCH(bool, right);
   startDrill(5);
   QLineEdit* box = control<QLineEdit>(*FForm, "edtNote");
-  const auto key = static_cast<Qt::Key>(text.toUpper().toUcs4().front());
 
-  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-    QKeyEvent event(type, key, Qt::NoModifier, scanCode, virtualKey, 0, text);
-    QApplication::sendEvent(box, &event);
-  }
+  support::typeLayoutKey(box, text, scanCode, virtualKey);
 
   QCOMPARE(feedbackOf(*FForm), right ? QColor(0, 255, 0) : QColor(255, 0, 0));
   QCOMPARE(box->text(), text);  // the box shows what was typed
