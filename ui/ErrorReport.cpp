@@ -37,9 +37,10 @@ QString reportOf(const PictureError& error) {
 }  // namespace
 
 void ShowErrorReport(QWidget* window, const QString& message) {
-  // The box runs its own event loop, in which the drill's timers go on firing. A handler that
-  // fails on every tick would otherwise open box after box, each inside the last, until the
-  // stack gave out; while one report is up, further ones go to the log.
+  // The box is open while the drill's timers go on firing. A handler that fails on every tick
+  // would otherwise open box after box over the frame; while one report is up, further ones go
+  // to the log. The box opens and returns at once, with no event loop of its own, which a
+  // browser's single thread could not give it.
   static bool reporting = false;
   if (reporting) {
     qWarning("%s", qUtf8Printable(message));
@@ -47,10 +48,12 @@ void ShowErrorReport(QWidget* window, const QString& message) {
   }
   reporting = true;
   // The frame outlives any drill window that might close while the box is up.
-  QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), message,
-                  QMessageBox::Ok, window != nullptr ? window->window() : nullptr);
-  box.exec();
-  reporting = false;
+  auto* box =
+      new QMessageBox(QMessageBox::Critical, QApplication::applicationDisplayName(), message,
+                      QMessageBox::Ok, window != nullptr ? window->window() : nullptr);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  QObject::connect(box, &QObject::destroyed, [] { reporting = false; });
+  box->open();
 }
 
 void ReportCurrentException(QWidget* window) noexcept {

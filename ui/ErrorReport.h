@@ -10,8 +10,9 @@ class QWidget;
 
 namespace stavello {
 
-// Shows a message in a modal box over the window's frame. This is the one way the program tells
-// the user that something failed.
+// Opens a message in a box over the window's frame, which keeps the frame's input until it is
+// answered, and returns at once. This is the one way the program tells the user that something
+// failed.
 void ShowErrorReport(QWidget* window, const QString& message);
 
 // Reports the exception being handled, in the student's language: a picture that failed, a lack

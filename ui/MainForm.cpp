@@ -12,12 +12,12 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QShortcut>
 #include <QStringList>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "AboutBoxes.h"
 #include "ErrorReport.h"
 #include "Fonts.h"
 #include "NotesForm.h"
@@ -68,11 +68,11 @@ void TfrmMain::mnuFileExitClick() {
 
 void TfrmMain::mnuHelpAboutClick() {
   //: The title of the About box.
-  QMessageBox::about(this, tr("About Stavello"), aboutText());
+  OpenAboutBox(this, tr("About Stavello"), aboutText());
 }
 
 void TfrmMain::mnuHelpAboutQtClick() {
-  QApplication::aboutQt();
+  OpenAboutQtBox(this);
 }
 
 void TfrmMain::createControls() {

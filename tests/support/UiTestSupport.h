@@ -16,6 +16,7 @@
 #include <QList>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QMetaObject>
 #include <QObject>
 #include <QPlainTextEdit>
@@ -151,6 +152,12 @@ inline bool activate(QWidget& window) {
   QApplication::setActiveWindow(&window);
   QT_WARNING_POP
   return window.isActiveWindow();
+}
+
+// The message box that is open and takes the input, or nothing. The program's boxes open and
+// return at once, so a test finds one straight after the action that opened it.
+inline QMessageBox* openMessageBox() {
+  return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
 }
 
 // Commits text as an input method does once a dead key or a compose sequence is complete: with

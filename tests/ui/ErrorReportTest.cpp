@@ -8,13 +8,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <stdexcept>
 
 #include "PictureError.h"
 #include "Translations.h"
+#include "support/UiTestSupport.h"
 
 namespace stavello {
 namespace {
@@ -52,8 +52,8 @@ class ErrorReportTest : public QObject {
   void theReportIsInTheStudentsLanguage();
 
  private:
-  // Answers the next report box once it is up, noting what it said.
-  void answerNextReport(std::function<void()> whileUp = {});
+  // Notes what the open report box says and answers it; false if no box is open.
+  bool answerReport();
 
   QStringList FReports;
   QStringList FTitles;
@@ -63,19 +63,17 @@ void ErrorReportTest::initTestCase() {
   QApplication::setApplicationName(QStringLiteral("Stavello"));
 }
 
-void ErrorReportTest::answerNextReport(std::function<void()> whileUp) {
-  QTimer::singleShot(0, this, [this, whileUp] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) {
-      return;
-    }
-    FReports.append(box->text());
-    FTitles.append(box->windowTitle());
-    if (whileUp) {
-      whileUp();
-    }
-    box->accept();
-  });
+bool ErrorReportTest::answerReport() {
+  QMessageBox* box = support::openMessageBox();
+  if (box == nullptr) {
+    return false;
+  }
+  FReports.append(box->text());
+  FTitles.append(box->windowTitle());
+  box->accept();
+  // The box deletes itself on its way out, and only then may the next report open one.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return true;
 }
 
 void ErrorReportTest::anEscapingErrorIsShownAndTheHandlerStops_data() {
@@ -98,15 +96,15 @@ void ErrorReportTest::anEscapingErrorIsShownAndTheHandlerStops() {
   window.action = failure;
   window.show();
 
-  answerNextReport();
   QTest::mouseClick(window.btnGo, Qt::LeftButton);
 
+  QVERIFY(answerReport());
   QCOMPARE(FReports, QStringList{shown});
   QCOMPARE(FTitles, QStringList{QStringLiteral("Stavello")});
   QVERIFY(!window.finished);
   // The program goes on: the next click is handled as usual.
-  answerNextReport();
   QTest::mouseClick(window.btnGo, Qt::LeftButton);
+  QVERIFY(answerReport());
   QCOMPARE(FReports.size(), 2);
 }
 
@@ -117,22 +115,18 @@ void ErrorReportTest::aFailureWhileAReportIsUpIsLoggedNotStacked() {
   const auto fail = [&window] {
     RunReportingErrors(&window, [] { throw PictureError::undecodable(120); });
   };
+  fail();
   // A timer firing while the first report is up fails again, as a damaged picture would on
   // every tick.
-  answerNextReport([&] {
-    answerNextReport();  // would answer a second box, if one were opened
-    QTest::ignoreMessage(QtWarningMsg, "JPEG error #120");
-    fail();
-  });
-
+  QTest::ignoreMessage(QtWarningMsg, "JPEG error #120");
   fail();
 
+  QVERIFY(answerReport());
   QCOMPARE(FReports, QStringList{QStringLiteral("JPEG error #120")});
-  QCoreApplication::processEvents();  // let the spare answer run: there is no box for it
-  QCOMPARE(FReports.size(), 1);
+  QVERIFY2(!answerReport(), "the second failure opened no box of its own");
   // Once the report is answered, the next failure is reported again.
-  answerNextReport();
   fail();
+  QVERIFY(answerReport());
   QCOMPARE(FReports.size(), 2);
 }
 
@@ -160,9 +154,9 @@ void ErrorReportTest::theReportIsInTheStudentsLanguage() {
   QWidget window;
   window.show();
 
-  answerNextReport();
   RunReportingErrors(&window, failure);
 
+  QVERIFY(answerReport());
   QCOMPARE(FReports, QStringList{shown});
 }
 

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -23,6 +24,7 @@
 #include <memory>
 
 #include "NotesForm.h"
+#include "Translations.h"
 #include "support/FakeClock.h"
 #include "support/UiTestSupport.h"
 
@@ -66,6 +68,8 @@ class MainFormTest : public QObject {
   void keysMoveThroughEveryDrill_data();
   void keysMoveThroughEveryDrill();
   void theAboutBoxSaysWhatStavelloIsAndItsLicence();
+  void theAboutQtBoxSaysWhatQtsOwnSays_data();
+  void theAboutQtBoxSaysWhatQtsOwnSays();
   void onWindowsTheProgramWearsWindowsOwnStyle();
   void endingTheProgramDestroysEveryDrillWindow_data();
   void endingTheProgramDestroysEveryDrillWindow();
@@ -317,28 +321,58 @@ void MainFormTest::keysMoveThroughEveryDrill() {
 }
 
 void MainFormTest::theAboutBoxSaysWhatStavelloIsAndItsLicence() {
-  QString text;
-  QString title;
-  QTimer::singleShot(0, this, [&text, &title] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      text = box->text();
-      title = box->windowTitle();
-      box->accept();
-    }
-  });
-
   FFrame->findChild<QAction*>(QStringLiteral("mnuHelpAbout"))->trigger();
 
-  QCOMPARE(title, QStringLiteral("About Stavello"));
+  QMessageBox* box = support::openMessageBox();
+  QVERIFY2(box != nullptr, "the About box is open once the menu item returns");
+  const QString text = box->text();
+  QCOMPARE(box->windowTitle(), QStringLiteral("About Stavello"));
+  QVERIFY(!box->iconPixmap().isNull());
   for (const QString& part :
        {QStringLiteral("Stavello " STAVELLO_VERSION), QStringLiteral(STAVELLO_DESCRIPTION),
         QStringLiteral("GPL-3.0-or-later"), QStringLiteral("no warranty"),
         QStringLiteral(STAVELLO_HOMEPAGE)}) {
     QVERIFY2(text.contains(part), qPrintable(part));
   }
+  box->accept();
+  QTRY_VERIFY(support::openMessageBox() == nullptr);
 #ifdef Q_OS_WIN
   QVERIFY2(text.contains(QStringLiteral("THIRD-PARTY-NOTICES.txt")), qPrintable(text));
 #endif
+}
+
+void MainFormTest::theAboutQtBoxSaysWhatQtsOwnSays_data() {
+  QTest::addColumn<QLocale>("language");
+  QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+  QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+}
+
+// The box is opened the program's way, which returns at once, with Qt's own words and their
+// translations: Qt's box, whose event loop the test has to answer from inside, is the reference.
+void MainFormTest::theAboutQtBoxSaysWhatQtsOwnSays() {
+  QFETCH(QLocale, language);
+  const Translations translations(language);
+  QStringList qts;
+  QTimer::singleShot(0, this, [&qts] {
+    if (QMessageBox* box = support::openMessageBox()) {
+      qts = {box->windowTitle(), box->text(), box->informativeText()};
+      box->accept();
+    }
+  });
+  QMessageBox::aboutQt(FFrame.get());
+  QCOMPARE(qts.size(), 3);
+
+  FFrame->findChild<QAction*>(QStringLiteral("mnuHelpAboutQt"))->trigger();
+
+  QMessageBox* box = support::openMessageBox();
+  QVERIFY2(box != nullptr, "the About Qt box is open once the menu item returns");
+  QCOMPARE((QStringList{box->windowTitle(), box->text(), box->informativeText()}), qts);
+  if (language.language() == QLocale::German) {
+    QCOMPARE(box->windowTitle(), QStringLiteral("Über Qt"));
+  }
+  QVERIFY(!box->iconPixmap().isNull());
+  box->accept();
+  QTRY_VERIFY(support::openMessageBox() == nullptr);
 }
 
 // A static Qt draws in its plain "windows" style, as Windows 95 did, unless the native style's

@@ -823,14 +823,6 @@ void NotesFormTest::anErrorInAHandlerIsReportedAndTheWindowGoesOn() {
     QTest::mouseClick(control<QPushButton>(*form, "btnStart"), Qt::LeftButton);
     clock.failing = FailingClock::Failing::UtcReading;
   }
-  QString reported;
-  QTimer::singleShot(0, this, [&reported] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      reported = box->text();
-      box->accept();
-    }
-  });
-
   if (handler == "start") {
     QTest::mouseClick(control<QPushButton>(*form, "btnStart"), Qt::LeftButton);
   } else if (handler == "answer") {
@@ -839,7 +831,10 @@ void NotesFormTest::anErrorInAHandlerIsReportedAndTheWindowGoesOn() {
     fire(*control<QTimer>(*form, "tmrNotes"));
   }
 
-  QCOMPARE(reported, QStringLiteral("JPEG error #53"));
+  QMessageBox* report = support::openMessageBox();
+  QVERIFY2(report != nullptr, "the failure is reported in a box");
+  QCOMPARE(report->text(), QStringLiteral("JPEG error #53"));
+  report->accept();
   QVERIFY(control<QWidget>(*form, qPrintable(stage))->isVisible());
   // The window goes on: its other handlers still work.
   clock.failing = FailingClock::Failing::Nothing;
