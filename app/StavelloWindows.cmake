@@ -61,7 +61,7 @@ target_sources(Stavello PRIVATE ${resources} ${icon_file})
 # marks with its key, and installed beside the program, so the installer and the zip carry them.
 # The key's one reader finds it on every configure, so that a toolchain given since the last one
 # is the one the notices describe.
-set(toolchain_key_reader ${PROJECT_SOURCE_DIR}/buildhelpers/windows_toolchain_key.py)
+set(toolchain_key_reader ${PROJECT_SOURCE_DIR}/buildhelpers/toolchain_key.py)
 execute_process(
   COMMAND ${toolchain_key_reader} find ${CMAKE_PREFIX_PATH}
   OUTPUT_VARIABLE toolchain_key OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)

@@ -7,7 +7,7 @@ statically into stavello.exe, each with its version, its copyright lines and the
 its licences. The copyright lines and licence texts come from Debian's copyright files of the
 very source packages the Windows toolchain was built from (script/windows-toolchain builds the
 host's own versions), and libjpeg-turbo's from the licence files it installs in the toolchain's
-prefix; the versions from the toolchain's key (windows_toolchain_key.py reads it) and from what
+prefix; the versions from the toolchain's key (toolchain_key.py reads it) and from what
 its prefix holds. A component that is missing from its copyright file stops the build rather than
 leaving a notice out.
 
@@ -24,8 +24,8 @@ from debian import copyright as debian_copyright
 
 # The key's reader lies beside this script; importing it leaves no bytecode in the source tree.
 sys.dont_write_bytecode = True
-import windows_toolchain_key
-from windows_toolchain_key import published_version
+import toolchain_key
+from toolchain_key import published_version
 
 PROGRAM = "write_third_party_notices.py"
 
@@ -260,11 +260,11 @@ def parsed_group_notices(path, group_components):
 
 def notices(prefix):
     try:
-        key = windows_toolchain_key.read(prefix)
+        key = toolchain_key.read(prefix)
         versions = {package: key.version(package)
                     for package in ("qt6-base", "libjpeg-turbo", "mingw-w64-x86-64-dev",
                                     "g++-mingw-w64-x86-64-posix")}
-    except windows_toolchain_key.Error as error:
+    except toolchain_key.Error as error:
         raise Failure(error) from error
     qt_version = versions["qt6-base"]
     jpeg_version = versions["libjpeg-turbo"]

@@ -2,60 +2,11 @@
 # SPDX-FileCopyrightText: 2026 The Stavello developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The build part of script/windows-toolchain, which sources it: the configure options of
-# libjpeg-turbo and Qt, which the toolchain's key records, and build_toolchain, which builds both
-# from their unpacked sources with the toolchain file and installs them into a staging copy of
-# the prefix. It runs each step with the entry's run, which logs it.
-
-jpeg_options=(
-  -DCMAKE_BUILD_TYPE=Release
-  -DENABLE_SHARED=OFF  # one static library, linked into each .exe
-  -DWITH_TURBOJPEG=OFF  # Qt and Stavello use the libjpeg API alone
-  -DREQUIRE_SIMD=ON  # fail, rather than quietly build the slow decoder, when nasm is missing
-)
-
-qt_options=(
-  -DCMAKE_BUILD_TYPE=Release
-  -DBUILD_SHARED_LIBS=OFF  # static: the program is one .exe with nothing beside it
-  # The host's Qt of the same version provides moc, rcc, uic and their CMake packages.
-  -DQT_HOST_PATH=/usr
-  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
-  -DQT_BUILD_EXAMPLES=OFF
-  -DQT_BUILD_TESTS=OFF
-  # Core, Gui, Widgets and Test are all the program and its tests use.
-  -DFEATURE_concurrent=OFF
-  -DFEATURE_dbus=OFF
-  -DFEATURE_network=OFF
-  -DFEATURE_printsupport=OFF
-  -DFEATURE_sql=OFF
-  -DFEATURE_xml=OFF
-  # The program paints with the raster engine. FEATURE_opengl alone leaves Windows' dynamic
-  # OpenGL on; the input switch turns all of it off.
-  -DFEATURE_opengl=OFF
-  -DINPUT_opengl=no
-  -DFEATURE_vulkan=OFF
-  # Qt builds its DirectWrite font engine, which the windows platform plugin draws text with,
-  # only when Direct2D is on; turned off, the plugin does not link. Direct2D 1.1 adds nothing
-  # but a second platform plugin, direct2d, which the program does not use.
-  -DFEATURE_direct2d1_1=OFF
-  # The windows platform plugin reads tablets through the third-party wintab headers, which
-  # Debian's source package leaves out. Stavello is driven by the keyboard and needs no tablet
-  # events; without them the plugin needs no wintab.
-  -DFEATURE_tabletevent=OFF
-  # Qt's bundled copies, built for Windows with it: MinGW has none of these libraries.
-  -DFEATURE_system_zlib=OFF
-  -DFEATURE_system_png=OFF
-  -DFEATURE_system_freetype=OFF
-  -DFEATURE_system_harfbuzz=OFF
-  -DFEATURE_system_pcre2=OFF
-  -DFEATURE_system_doubleconversion=OFF
-  -DFEATURE_zstd=OFF
-  -DFEATURE_icu=OFF
-  # JPEG through the libjpeg-turbo built here, the one Stavello decodes its pictures with, so
-  # that each .exe holds one libjpeg.
-  -DINPUT_libjpeg=system
-  -DFEATURE_system_jpeg=ON
-)
+# The build part of the toolchains' scripts (script/lib/toolchain-cache.sh): build_toolchain,
+# which builds libjpeg-turbo and Qt from their unpacked sources with a toolchain file and the
+# entry's configure options, jpeg_options and qt_options, which the toolchain's key records, and
+# installs them into a staging copy of the prefix. It runs each step with run, which logs it.
+# shellcheck disable=SC2154 # the options are the entry's
 
 # Builds one library in the scratch directory and installs it into the staging copy; it runs
 # within build_toolchain, whose locals name the directories, the toolchain file and the flags.

@@ -2,14 +2,15 @@
 # SPDX-FileCopyrightText: 2026 The Stavello developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""The key of a Windows toolchain: what script/windows-toolchain built the static Qt and
-libjpeg-turbo in a prefix from, as JSON in the prefix's windows-toolchain-key.json. The script
-writes it through this module and names the toolchain's cache entry by a hash of its text; the
-build finds and reads it through this module too, for the versions the third-party notices give.
+"""The key of a toolchain: what script/windows-toolchain or script/web-toolchain built the
+static Qt and libjpeg-turbo in a prefix from, as JSON in the prefix's toolchain-key.json. The
+scripts write it through this module and name the toolchain's cache entry by a hash of its text;
+the build finds and reads it through this module too, for the versions the third-party notices
+give.
 
-  windows_toolchain_key.py text FIELDS            the key's text
-  windows_toolchain_key.py write PREFIX FIELDS    the key's text into the prefix
-  windows_toolchain_key.py find PREFIX...         the key file of the first prefix holding one
+  toolchain_key.py text FIELDS            the key's text
+  toolchain_key.py write PREFIX FIELDS    the key's text into the prefix
+  toolchain_key.py find PREFIX...         the key file of the first prefix holding one
 
 FIELDS: --recipe N --toolchain-file FILE, and as often as needed --source PACKAGE=VERSION (a
 source package built), --option PACKAGE=OPTION (its configure options, in order) and
@@ -28,7 +29,18 @@ import sys
 
 from debian.debian_support import Version
 
-FILE_NAME = "windows-toolchain-key.json"
+FILE_NAME = "toolchain-key.json"
+# What a Windows toolchain's key was named before the web build shared the key: such a toolchain,
+# built from the same fields, is the same toolchain, and is found by that name too.
+FORMER_FILE_NAME = "windows-toolchain-key.json"
+
+
+def key_file(prefix):
+    """The key file in a prefix, by either name, or None."""
+    for name in (FILE_NAME, FORMER_FILE_NAME):
+        if (pathlib.Path(prefix) / name).is_file():
+            return pathlib.Path(prefix) / name
+    return None
 
 
 class Error(Exception):
@@ -120,11 +132,11 @@ def parse(text):
 
 def read(prefix):
     """The key of the toolchain in a prefix."""
-    path = pathlib.Path(prefix) / FILE_NAME
+    path = key_file(prefix) or pathlib.Path(prefix) / FILE_NAME
     try:
         text = path.read_text(encoding="utf-8")
     except FileNotFoundError as error:
-        raise Error(f"no {path}: {prefix} is not a prefix of script/windows-toolchain") from error
+        raise Error(f"no {path}: {prefix} is not the prefix of a toolchain") from error
     try:
         return parse(text)
     except Error as error:
@@ -134,11 +146,11 @@ def read(prefix):
 def find(prefixes):
     """The key file of the first prefix that holds one, read to be sure it says what it must."""
     for prefix in prefixes:
-        if (pathlib.Path(prefix) / FILE_NAME).is_file():
+        if key_file(prefix):
             read(prefix)
-            return pathlib.Path(prefix) / FILE_NAME
+            return key_file(prefix)
     searched = " ".join(str(prefix) for prefix in prefixes) or "no prefix given"
-    raise Error(f"no {FILE_NAME} in {searched}: give the prefix script/windows-toolchain prints")
+    raise Error(f"no {FILE_NAME} in {searched}: give the prefix the toolchain's script prints")
 
 
 def _pairs(values, what):
@@ -165,7 +177,7 @@ def key_of(arguments):
 
 
 def main(argv):
-    parser = argparse.ArgumentParser(prog="windows_toolchain_key.py",
+    parser = argparse.ArgumentParser(prog="toolchain_key.py",
                                      description=__doc__.splitlines()[0])
     commands = parser.add_subparsers(dest="command", required=True)
     fields = argparse.ArgumentParser(add_help=False)
@@ -193,5 +205,5 @@ if __name__ == "__main__":
     try:
         main(sys.argv[1:])
     except (Error, OSError) as failure:
-        print(f"windows_toolchain_key.py: {failure}", file=sys.stderr)
+        print(f"toolchain_key.py: {failure}", file=sys.stderr)
         sys.exit(1)

@@ -2,14 +2,14 @@
 # SPDX-FileCopyrightText: 2026 The Stavello developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The fetch part of script/windows-toolchain, which sources it: fetch_sources gets Debian's
-# source packages of Qt and libjpeg-turbo, with a private apt configuration, from the archive
-# the host's apt is set up for (script/debian-sources), and unpacks them. It runs each step with
-# the entry's run and say, and adds apt's output to the entry's log.
-# shellcheck disable=SC2154 # log is the entry's
+# The fetch part of the toolchains' scripts (script/lib/toolchain-cache.sh): fetch_sources gets
+# Debian's source packages of Qt and libjpeg-turbo, with a private apt configuration, from the
+# archive the host's apt is set up for (script/debian-sources), and unpacks them. It runs each
+# step with run and say, and adds apt's output to the log.
+# shellcheck disable=SC2154 # log is the cache's
 
 # Debian's upstream version, epoch and revision taken off, which names the unpacked source:
-# 6.4.2+dfsg-10 is 6.4.2+dfsg. buildhelpers/windows_toolchain_key.py means the same by it.
+# 6.4.2+dfsg-10 is 6.4.2+dfsg. buildhelpers/toolchain_key.py means the same by it.
 upstream_version() {
   local version=${1#*:}
   echo "${version%-*}"
@@ -19,7 +19,7 @@ upstream_version() {
 # Unpacks the sources under WORK/sources and sets qt_source and jpeg_source to their folders, and
 # jpeg_fetched to the version of libjpeg-turbo fetched: JPEG-VERSION, or where that cannot be
 # had, as when a mirror has lost the file, the newest other Debian release's version of the same
-# upstream version, since the Windows build alone uses it. Qt must be QT-VERSION, the host's,
+# upstream version, since only the toolchain's build uses it. Qt must be QT-VERSION, the host's,
 # whose moc, rcc and uic serve it.
 fetch_sources() {
   local work=$1 qt_version=$2 jpeg_version=$3
