@@ -4,6 +4,11 @@
 #include <QApplication>
 #include <QLocale>
 
+#ifdef Q_OS_WASM
+#include <emscripten.h>
+#endif
+
+#include "Fonts.h"
 #include "MainForm.h"
 #include "SystemClock.h"
 #include "Translations.h"
@@ -21,9 +26,20 @@ int main(int argc, char* argv[]) {
   const QLocale desktop = QLocale::system();
   const stavello::Translations translations(desktop);
   const stavello::NoteNaming naming = stavello::NoteNamingOfDesktop(desktop);
+  stavello::AddBuiltInFonts();
 
   const stavello::SystemClock clock{};
   stavello::TfrmMain frmMain(clock, naming);
   frmMain.show();
+#ifdef Q_OS_WASM
+  // In a page, exec() hands the event loop to the browser's and never returns, and quit() has
+  // no loop of its own to end. Quitting closes the frame, the program's one window; then the
+  // program ends, and the page says so. It ends from a call of the browser's own, once the
+  // handler that closed the frame has returned, where emscripten takes the end as it means it
+  // rather than as an error.
+  QObject::connect(&application, &QGuiApplication::lastWindowClosed, [] {
+    emscripten_async_call([](void*) { emscripten_force_exit(0); }, nullptr, 0);
+  });
+#endif
   return QApplication::exec();
 }

@@ -2,16 +2,17 @@
 # SPDX-FileCopyrightText: 2026 The Stavello developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""Writes THIRD-PARTY-NOTICES.txt, which comes with the Windows program: the libraries linked
-statically into stavello.exe, each with its version, its copyright lines and the full texts of
-its licences. The copyright lines and licence texts come from Debian's copyright files of the
-very source packages the Windows toolchain was built from (script/windows-toolchain builds the
-host's own versions), and libjpeg-turbo's from the licence files it installs in the toolchain's
-prefix; the versions from the toolchain's key (toolchain_key.py reads it) and from what
-its prefix holds. A component that is missing from its copyright file stops the build rather than
-leaving a notice out.
+"""Writes THIRD-PARTY-NOTICES.txt, which comes with the Windows program and with the web page:
+the libraries linked statically into stavello.exe, or into the page's stavello.wasm and
+stavello.js, each with its version, its copyright lines and the full texts of its licences. The
+copyright lines and licence texts come from Debian's copyright files of the very source packages
+the toolchain was built from (script/windows-toolchain and script/web-toolchain build the host's
+own versions) and of the compiler's runtime, and libjpeg-turbo's from the licence files it
+installs in the toolchain's prefix; the versions from the toolchain's key (toolchain_key.py reads
+it) and from what its prefix holds. A component that is missing from its copyright file stops the
+build rather than leaving a notice out.
 
-  write_third_party_notices.py <toolchain prefix> <output file>
+  write_third_party_notices.py windows|web <toolchain prefix> <output file>
 """
 
 import os
@@ -55,10 +56,19 @@ def read_text(path):
     return pathlib.Path(path).read_text(encoding="utf-8", errors="surrogateescape")
 
 
+def installed_version(package):
+    """The Debian version of an installed package, which the toolchain's key does not name."""
+    query = subprocess.run(["dpkg-query", "-W", "-f=${source:Version}", package],
+                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, check=False)
+    if query.returncode != 0:
+        raise Failure(f"{package} is not installed (script/bootstrap web installs it)")
+    return query.stdout.decode(errors="surrogateescape")
+
+
 def copyright_of(package, version):
     """The copyright file of an installed package, which describes the toolchain's sources only
-    while the package is of the version the toolchain was built from; script/windows-toolchain's
-    key holds the host's packages to that too."""
+    while the package is of the version the toolchain was built from; the toolchain's key holds
+    the host's packages to that too."""
     try:
         query = subprocess.run(
             ["dpkg-query", "-W", "-f=${source:Version}", package],
@@ -66,11 +76,11 @@ def copyright_of(package, version):
     except OSError:
         query = None
     if query is None or query.returncode != 0:
-        raise Failure(f"{package} is not installed (script/windows-toolchain installs it)")
+        raise Failure(f"{package} is not installed (the toolchain's script installs it)")
     installed = query.stdout.decode(errors="surrogateescape").rstrip("\n")
     if installed != version:
         raise Failure(f"{package} is at {installed} but the toolchain was built from {version}: "
-                      "run script/windows-toolchain")
+                      "run script/windows-toolchain or script/web-toolchain again")
     path = pathlib.Path("/usr/share/doc", package, "copyright")
     if not path.is_file():
         raise Failure(f"{package} has no copyright file")
@@ -144,8 +154,8 @@ def bundled_versions(prefix, in_qt):
     }
 
 
-def components(versions):
-    """Every component linked into stavello.exe: its name, its version, the copyright file that
+def components(versions, target):
+    """Every component linked into the program: its name, its version, the copyright file that
     describes it and the files of that source that it is, as patterns of the copyright file's
     Files fields. A pattern ending in / takes every field under that folder; one starting with
     ! leaves those out. Qt's own code is "*"."""
@@ -155,7 +165,7 @@ def components(versions):
     def debian(package):
         return f"{published_version(versions[package])} (Debian {versions[package]})"
 
-    return [
+    common = [
         ("Qt (qt6-base)", debian("qt6-base"), "qt", "*"),
         ("zlib", bundled["zlib"], "qt", "src/3rdparty/zlib/"),
         ("libpng", bundled["libpng"], "qt", "src/3rdparty/libpng/"),
@@ -174,9 +184,25 @@ def components(versions):
         ("Unicode character and locale data", in_qt, "qt",
          "src/corelib/text/qunicodetables.cpp"),
         ("libjpeg-turbo", debian("libjpeg-turbo"), "jpeg", ""),
-        ("MinGW-w64 runtime", debian("mingw-w64-x86-64-dev"), "mingw", "* mingw-w64-crt/"),
-        ("winpthreads", debian("mingw-w64-x86-64-dev"), "mingw",
-         "mingw-w64-libraries/winpthreads/ !mingw-w64-libraries/winpthreads/tests_pthread/"),
+    ]
+    if target == "windows":
+        return common + [
+            ("MinGW-w64 runtime", debian("mingw-w64-x86-64-dev"), "runtime", "* mingw-w64-crt/"),
+            ("winpthreads", debian("mingw-w64-x86-64-dev"), "runtime",
+             "mingw-w64-libraries/winpthreads/ !mingw-w64-libraries/winpthreads/tests_pthread/"),
+        ]
+    # Qt draws the page's text in the DejaVu fonts it builds into its platform plugin, the
+    # browser's own fonts being out of its reach.
+    return common[:1] + [
+        ("DejaVu Sans and DejaVu Sans Mono fonts", in_qt, "qt",
+         "src/3rdparty/wasm/DejaVuSans.ttf"),
+    ] + common[1:] + [
+        ("Emscripten runtime", debian("emscripten"), "runtime", "* system/lib/dlmalloc.c"),
+        ("musl libc", debian("emscripten"), "runtime", "system/lib/libc/musl/"),
+        ("LLVM libc++, libc++abi and compiler-rt", debian("emscripten"), "runtime",
+         "system/lib/libcxx/* system/lib/libcxxabi/* system/lib/compiler-rt/*"),
+        # Its Chinese and Japanese characters, which the build cuts it down to.
+        ("Droid Sans Fallback font", debian("fonts-droid-fallback"), "font", "*"),
     ]
 
 
@@ -258,22 +284,45 @@ def parsed_group_notices(path, group_components):
     return "".join(out)
 
 
-def notices(prefix):
+# What each build's notices say of the program and its compiler's runtime.
+TARGETS = {
+    "windows": {
+        "program": "stavello.exe",
+        "what": "stavello.exe, the Windows program of Stavello, is one file",
+        "runtime": "mingw-w64-x86-64-dev",
+        "runtime title": "MinGW-w64's runtime and winpthreads, from Debian's mingw-w64",
+    },
+    "web": {
+        "program": "stavello.wasm and stavello.js",
+        "what": "stavello.wasm and stavello.js, the web page's program, are Stavello",
+        "runtime": "emscripten",
+        "runtime title": "Emscripten's runtime and system libraries, from Debian's emscripten",
+    },
+}
+
+
+def notices(target, prefix):
+    facts = TARGETS[target]
+    runtime = facts["runtime"]
+    compilers = (runtime, "g++-mingw-w64-x86-64-posix") if target == "windows" else (runtime,)
     try:
         key = toolchain_key.read(prefix)
         versions = {package: key.version(package)
-                    for package in ("qt6-base", "libjpeg-turbo", "mingw-w64-x86-64-dev",
-                                    "g++-mingw-w64-x86-64-posix")}
+                    for package in ("qt6-base", "libjpeg-turbo") + compilers}
     except toolchain_key.Error as error:
         raise Failure(error) from error
     qt_version = versions["qt6-base"]
     jpeg_version = versions["libjpeg-turbo"]
-    mingw_version = versions["mingw-w64-x86-64-dev"]
-    gcc_version = versions["g++-mingw-w64-x86-64-posix"]
+    runtime_version = versions[runtime]
+
     copyright_files = {
         "qt": copyright_of("qt6-base-dev-tools", qt_version),
-        "mingw": copyright_of("mingw-w64-x86-64-dev", mingw_version),
+        "runtime": copyright_of(runtime, runtime_version),
     }
+    if target == "web":
+        versions["fonts-droid-fallback"] = installed_version("fonts-droid-fallback")
+        copyright_files["font"] = copyright_of("fonts-droid-fallback",
+                                               versions["fonts-droid-fallback"])
     jpeg_licences = prefix / "share/doc/libjpeg-turbo"
     for path in (GNU_LICENCES / "LGPL-3", GNU_LICENCES / "GPL-3", jpeg_licences / "LICENSE.md",
                  jpeg_licences / "README.ijg"):
@@ -281,29 +330,35 @@ def notices(prefix):
             raise Failure(f"no {path}")
     qt_published = published_version(qt_version)
     versions["bundled"] = bundled_versions(prefix, f"the copy in Qt {qt_published}")
-    all_components = components(versions)
+    all_components = components(versions, target)
     gcc_name = "GCC runtime (libstdc++, libgcc)"
+    program = facts["program"]
 
     out = [f"""\
-Third-party software in stavello.exe
+Third-party software in {program}
 {DIVIDER}
-stavello.exe, the Windows program of Stavello, is one file: besides Stavello's own code, which
-is free software under the GNU General Public License, version 3 or later (COPYING.txt), it holds
-the libraries below, linked into it. Each is listed with its version, its copyright lines and
-its licence; the licences' full texts follow each group.
+{facts["what"]}: besides Stavello's own code, which is free software under the GNU General
+Public License, version 3 or later (COPYING.txt), it holds the libraries below, linked into it.
+Each is listed with its version, its copyright lines and its licence; the licences' full texts
+follow each group.
 
 This software is based in part on the work of the Independent JPEG Group.
 
 """]
     for name, version, _, _ in all_components:
-        out.append(f"  {name:<34} {version}\n")
-    out.append(f"  {gcc_name:<34} {published_version(gcc_version)}\n")
+        out.append(f"  {name:<40} {version}\n")
+    if target == "windows":
+        gcc_version = versions["g++-mingw-w64-x86-64-posix"]
+        out.append(f"  {gcc_name:<40} {published_version(gcc_version)}\n")
 
     titles = {
         "qt": f"Qt and the libraries it bundles, from Debian's qt6-base {qt_version}",
         "jpeg": f"libjpeg-turbo {published_version(jpeg_version)}, from its own licence files",
-        "mingw": f"MinGW-w64's runtime and winpthreads, from Debian's mingw-w64 {mingw_version}",
+        "runtime": f"{facts['runtime title']} {runtime_version}",
     }
+    if target == "web":
+        titles["font"] = ("The Chinese and Japanese font, from Debian's fonts-droid-fallback "
+                          f"{versions['fonts-droid-fallback']}")
     for group, title in titles.items():
         out.append(f"\n{DIVIDER}{title}\n{DIVIDER}")
         if group == "jpeg":
@@ -317,18 +372,22 @@ This software is based in part on the work of the Independent JPEG Group.
                                   for name, version, source, patterns in all_components
                                   if source == group]))
 
-    out.append(f"""
+    out.append("\n")
+    if target == "windows":
+        out.append(f"""\
 {DIVIDER}{gcc_name} {published_version(gcc_version)} (Debian {gcc_version})
 {DIVIDER}
 The parts of GCC's libstdc++ and libgcc that stavello.exe holds are under the GNU General
 Public License, version 3, with the GCC Runtime Library Exception, version 3.1, which lets a
 program compiled with GCC carry them under the program's own terms: they need no notice here.
 
+""")
+    out.append(f"""\
 Qt is used under the GNU Lesser General Public License, version 3, whose text and that of the
 GNU General Public License, version 3, which it builds on, follow. The source of the Qt linked
 in is Debian's qt6-base source package, version {qt_version}, and upstream's
-qtbase-everywhere-src-{qt_published}; Stavello's own source, from which stavello.exe can be built
-again against a changed Qt, comes with Stavello.
+qtbase-everywhere-src-{qt_published}; Stavello's own source, from which {program} can be
+built again against a changed Qt, comes with Stavello.
 
 {DIVIDER}GNU Lesser General Public License, version 3
 {DIVIDER}
@@ -340,11 +399,11 @@ again against a changed Qt, comes with Stavello.
 
 
 def main(argv):
-    if len(argv) != 3:
-        raise Failure(f"usage: {PROGRAM} <toolchain prefix> <output file>")
-    prefix = pathlib.Path(argv[1])
-    output = argv[2]
-    text = notices(prefix)
+    if len(argv) != 4 or argv[1] not in TARGETS:
+        raise Failure(f"usage: {PROGRAM} windows|web <toolchain prefix> <output file>")
+    prefix = pathlib.Path(argv[2])
+    output = argv[3]
+    text = notices(argv[1], prefix)
     # Written whole beside the output and then put in its place, so that a build stopped midway
     # never leaves a half-written file that looks up to date.
     with open(output + ".new", "w", encoding="utf-8", errors="surrogateescape") as file:

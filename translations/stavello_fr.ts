@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>It includes Qt and the other libraries named, with their licences, in %1.</source>
-        <extracomment>The About box&apos;s paragraph on the libraries built into the Windows program; %1 is the path of the file that lists them.</extracomment>
+        <extracomment>The About box&apos;s paragraph on the libraries built into the Windows program and the web page; %1 is the path or the address of the file that lists them.</extracomment>
         <translation>Il comprend Qt et les autres bibliothèques nommées, avec leurs licences, dans %1.</translation>
     </message>
 </context>

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QString>
 #include <QStringList>
+#include <QtDebug>
 
 #include <algorithm>
 
@@ -101,6 +102,14 @@ QStringList familiesForNumbers(const QFont& desktops) {
 }
 
 }  // namespace
+
+void AddBuiltInFonts() {
+#ifdef STAVELLO_CJK_FONT
+  if (QFontDatabase::addApplicationFont(QStringLiteral(STAVELLO_CJK_FONT)) < 0) {
+    qWarning("The Chinese and Japanese font built into the program could not be loaded");
+  }
+#endif
+}
 
 QFont WindowFont() {
   QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);

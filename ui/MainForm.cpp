@@ -118,6 +118,12 @@ void TfrmMain::createActions() {
   // A new document's key opens a drill from anywhere in the frame, a drill window's answer box
   // included: the "Notes" button is out of Tab's reach once a drill has the focus.
   actNewDrill->setShortcuts(QKeySequence::New);
+#ifdef Q_OS_WASM
+  // A browser keeps Ctrl+N for a window of its own, and the page never sees it. Alt+N, first so
+  // that the tooltip names it, reaches the page.
+  actNewDrill->setShortcuts(QList<QKeySequence>{QKeySequence(Qt::ALT | Qt::Key_N)} +
+                            actNewDrill->shortcuts());
+#endif
   addAction(actNewDrill);
   //: The tooltip of the toolbar button that opens a drill window; %1 is its key, as Ctrl+N.
   actNewDrill->setToolTip(tr("Open a new drill window (%1)")
@@ -154,6 +160,12 @@ void TfrmMain::createKeys() {
   previousDrill->setKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6)});
   connect(previousDrill, &QShortcut::activated, FClientArea, &QMdiArea::activatePreviousSubWindow);
+#ifdef Q_OS_WASM
+  // A browser keeps Ctrl+Tab and Ctrl+Shift+Tab, which Ctrl+F6 and Ctrl+Shift+F6 stand in for,
+  // and Ctrl+F4, which closes its tab: Alt+W closes the drill instead.
+  auto* closeDrill = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_W), this);
+  connect(closeDrill, &QShortcut::activated, FClientArea, &QMdiArea::closeActiveSubWindow);
+#endif
 }
 
 void TfrmMain::connectHandlers() {
@@ -190,13 +202,19 @@ QString TfrmMain::aboutText() const {
       tr("Its source code is at %1, and the licence's text at %2.")
           .arg(link(homepage), link(licence)),
   };
+#if defined(Q_OS_WIN) || defined(Q_OS_WASM)
+  // The program carries Qt and the libraries Qt bundles, linked in, under their own licences,
+  // listed in a file beside it: on Windows, the program's folder; in a browser, the page's, to
+  // which an address relative to the page leads.
+  const QString name = QStringLiteral("THIRD-PARTY-NOTICES.txt");
 #ifdef Q_OS_WIN
-  // The program carries Qt and the libraries Qt bundles, linked in, under their own licences.
   const QString notices =
-      QDir::toNativeSeparators(QDir(QCoreApplication::applicationDirPath())
-                                   .filePath(QStringLiteral("THIRD-PARTY-NOTICES.txt")));
-  //: The About box's paragraph on the libraries built into the Windows program; %1 is the
-  //: path of the file that lists them.
+      QDir::toNativeSeparators(QDir(QCoreApplication::applicationDirPath()).filePath(name));
+#else
+  const QString notices = link(name);
+#endif
+  //: The About box's paragraph on the libraries built into the Windows program and the web
+  //: page; %1 is the path or the address of the file that lists them.
   paragraphs.append(tr("It includes Qt and the other libraries named, with their licences, in "
                        "%1.")
                         .arg(notices));

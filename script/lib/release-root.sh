@@ -1,0 +1,68 @@
+# shellcheck shell=bash
+# SPDX-FileCopyrightText: 2026 The Stavello developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# A minimal root of another Debian release, to build in with that release's tools where the
+# host's are too old: script/web builds in one of Debian 13 on Debian 12, whose emscripten cannot
+# build Qt 6.8. in_release_root makes the root once with mmdebstrap, from the archive the host's
+# apt is set up for (script/debian-sources), with the packages named, and caches it under
+# ${XDG_CACHE_HOME:-~/.cache}/stavello/roots/<release>-<hash of the packages>. It then runs the
+# command in it, as the calling user, with the checkout and the cache mounted at their own paths,
+# so that what the command builds there is where the host expects it; the mounts go with the
+# command. Needs root, or sudo.
+#
+#   in_release_root RELEASE PACKAGE... -- COMMAND...
+# shellcheck disable=SC2154 # repo is the entry's
+
+in_release_root() {
+  local release=$1 packages=()
+  shift
+  while [[ $1 != -- ]]; do
+    packages+=("$1")
+    shift
+  done
+  shift
+  local as_root=()
+  [[ $(id -u) -eq 0 ]] || as_root=(sudo)
+  local cache=${XDG_CACHE_HOME:-$HOME/.cache}/stavello
+  local name
+  name=$release-$(printf '%s\n' "${packages[@]}" | sort -u | sha256sum | cut -c 1-16)
+  local root=$cache/roots/$name
+  mkdir -p "$cache/roots"
+  if [[ ! -d $root ]]; then
+    echo "release-root: making a Debian $release root to build in: $root" >&2
+    local sources staging
+    sources=$(mktemp)
+    staging=$cache/roots/.staging-$name
+    "${as_root[@]}" rm -rf "$staging"
+    "$repo/script/debian-sources" sources "$release" >"$sources"
+    local list
+    list=$(IFS=,; echo "${packages[*]}")
+    if ! "${as_root[@]}" mmdebstrap --quiet --mode=root --variant=minbase \
+      --include="$list" "$release" "$staging" "$sources" >&2; then
+      rm -f "$sources"
+      echo "release-root: mmdebstrap could not make the root" >&2
+      return 1
+    fi
+    rm -f "$sources"
+    "${as_root[@]}" mv -T "$staging" "$root"
+  fi
+  # A private mount namespace: the mounts are gone when the command ends, however it ends.
+  # shellcheck disable=SC2016 # expanded by the inner shell
+  "${as_root[@]}" unshare --mount --propagation private -- /bin/bash -c '
+    set -euo pipefail
+    root=$1 repo=$2 cache=$3 user=$4 home=$5
+    shift 5
+    mount --rbind /dev "$root/dev"
+    mount -t proc proc "$root/proc"
+    cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
+    for path in "$repo" "$cache"; do
+      mkdir -p "$root$path"
+      mount --bind "$path" "$root$path"
+    done
+    exec chroot --userspec="$user" "$root" /usr/bin/env -i HOME="$home" LANG=C.UTF-8 \
+      TERM="${TERM:-dumb}" CI="${CI:-}" XDG_CACHE_HOME="${cache%/stavello}" \
+      PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+      /bin/bash -c "cd \"\$0\" && exec \"\$@\"" "$repo" "$@"
+  ' - "$root" "$repo" "$cache" "$(id -u):$(id -g)" "$HOME" "$@"
+}
