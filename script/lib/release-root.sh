@@ -29,6 +29,9 @@ in_release_root() {
   name=$release-$(printf '%s\n' "${packages[@]}" | sort -u | sha256sum | cut -c 1-16)
   local root=$cache/roots/$name
   mkdir -p "$cache/roots"
+  # A second run that needs the same root waits for the first to make it.
+  exec 8>"$cache/roots/$name.lock"
+  flock 8
   if [[ ! -d $root ]]; then
     echo "release-root: making a Debian $release root to build in: $root" >&2
     local sources staging
@@ -47,6 +50,7 @@ in_release_root() {
     rm -f "$sources"
     "${as_root[@]}" mv -T "$staging" "$root"
   fi
+  exec 8>&-
   # A private mount namespace: the mounts are gone when the command ends, however it ends.
   # shellcheck disable=SC2016 # expanded by the inner shell
   "${as_root[@]}" unshare --mount --propagation private -- /bin/bash -c '

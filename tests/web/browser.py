@@ -143,7 +143,9 @@ class Browser:
 
     def controls(self, name):
         """Every control shown in Qt's mirror whose objectName path ends with the name given, as
-        (element, its place on the page) in the order of their places, top to bottom."""
+        (element, its place on the page) in the order of their places, top to bottom. Qt marks
+        each element of its mirror shown or hidden as its widget is; one it has never shown it
+        leaves unmarked, where its widget would be."""
         found = self.script(ALL_ELEMENTS + """
             return all.filter((e) => e.id && (e.id === arguments[0] ||
                                               e.id.endsWith("." + arguments[0])) &&
@@ -156,6 +158,11 @@ class Browser:
         opened last, which cascades below and right of the others: the last in place."""
         found = self.wait(lambda: self.controls(name), f"a control named {name}")
         return found[index][0]
+
+    def page_element(self, element_id):
+        """One of the page's own elements, around the program, by its id."""
+        return self.wait(lambda: self.driver.find_elements("id", element_id),
+                         f"the page's {element_id}")[0]
 
     def click(self, element):
         """A click of the pointer at the middle of the control, as the student's."""
