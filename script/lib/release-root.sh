@@ -23,7 +23,13 @@ in_release_root() {
   done
   shift
   local as_root=()
-  [[ $(id -u) -eq 0 ]] || as_root=(sudo)
+  if [[ $(id -u) -ne 0 ]]; then
+    if ! command -v sudo >/dev/null; then
+      echo "release-root: making and entering a Debian $release root needs root, or sudo" >&2
+      return 1
+    fi
+    as_root=(sudo)
+  fi
   local cache=${XDG_CACHE_HOME:-$HOME/.cache}/stavello
   local name
   name=$release-$(printf '%s\n' "${packages[@]}" | sort -u | sha256sum | cut -c 1-16)
