@@ -57,22 +57,45 @@ in_release_root() {
     "${as_root[@]}" mv -T "$staging" "$root"
   fi
   exec 8>&-
-  # A private mount namespace: the mounts are gone when the command ends, however it ends.
+  # The mounts the command needs in the root, taken down when it ends. /dev is mounted with all
+  # below it, as a slave, so that taking its copy down never takes down the system's.
   # shellcheck disable=SC2016 # expanded by the inner shell
-  "${as_root[@]}" unshare --mount --propagation private -- /bin/bash -c '
+  local in_root='
     set -euo pipefail
     root=$1 repo=$2 cache=$3 user=$4 home=$5
     shift 5
+    mounted=()
+    unmount() {
+      local index
+      for ((index = ${#mounted[@]} - 1; index >= 0; index--)); do
+        umount -R "${mounted[index]}" || umount -R -l "${mounted[index]}" || true
+      done
+    }
+    trap unmount EXIT
     mount --rbind /dev "$root/dev"
+    mount --make-rslave "$root/dev"
+    mounted+=("$root/dev")
     mount -t proc proc "$root/proc"
+    mounted+=("$root/proc")
     cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
     for path in "$repo" "$cache"; do
       mkdir -p "$root$path"
       mount --bind "$path" "$root$path"
+      mounted+=("$root$path")
     done
-    exec chroot --userspec="$user" "$root" /usr/bin/env -i HOME="$home" LANG=C.UTF-8 \
+    chroot --userspec="$user" "$root" /usr/bin/env -i HOME="$home" LANG=C.UTF-8 \
       TERM="${TERM:-dumb}" CI="${CI:-}" XDG_CACHE_HOME="${cache%/stavello}" \
       PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
       /bin/bash -c "cd \"\$0\" && exec \"\$@\"" "$repo" "$@"
-  ' - "$root" "$repo" "$cache" "$(id -u):$(id -g)" "$HOME" "$@"
+  '
+  local arguments=("$root" "$repo" "$cache" "$(id -u):$(id -g)" "$HOME" "$@")
+  # In a mount namespace of its own, the mounts are gone when the command ends, however it ends.
+  # Where / is no mount point, as in a chroot (check-release runs CI in one), no namespace's
+  # mounts can be made private; there they are made beside the chroot's and taken down after.
+  if "${as_root[@]}" unshare --mount --propagation private true 2>/dev/null; then
+    "${as_root[@]}" unshare --mount --propagation private -- /bin/bash -c "$in_root" - \
+      "${arguments[@]}"
+  else
+    "${as_root[@]}" /bin/bash -c "$in_root" - "${arguments[@]}"
+  fi
 }
