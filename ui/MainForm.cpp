@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMetaObject>
 #include <QShortcut>
 #include <QStringList>
 #include <QToolButton>
@@ -63,7 +64,13 @@ void TfrmMain::btnNotesClick() {
 }
 
 void TfrmMain::mnuFileExitClick() {
+#ifdef Q_OS_WASM
+  // In a page, the windows go as the program quits; the menu's handler, and the browser's key or
+  // click handler that runs it, must have returned first, or Qt's next step reads what went.
+  QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+#else
   QApplication::quit();
+#endif
 }
 
 void TfrmMain::mnuHelpAboutClick() {
