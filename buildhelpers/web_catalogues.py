@@ -3,12 +3,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """The web page's texts, which are downloaded with it: Qt's own catalogues cut down to the texts
-of the widgets the program shows, and a font with the Chinese and Japanese characters that its
-texts and those hold, as a browser's program has no fonts of the system's.
+of the widgets the program shows, and the fonts it draws them in that Qt does not bring, cut down
+to what they draw, as a browser's program has no fonts of the system's.
 
   web_catalogues.py trim LCONVERT QM OUTPUT            Qt's catalogue QM, cut down, as OUTPUT
   web_catalogues.py font LCONVERT FONT OUTPUT CATALOGUE...
-                                                       FONT cut down to those characters
+                                                       FONT cut down to the Chinese and
+                                                       Japanese characters of the catalogues
+  web_catalogues.py ascii FONT OUTPUT                  FONT cut down to printable ASCII
 
 LCONVERT is Qt's lconvert, which reads and writes catalogues; a CATALOGUE is a .ts or a .qm file.
 """
@@ -101,6 +103,11 @@ def font(lconvert, source, output, catalogues):
     characters = cjk_characters(lconvert, catalogues)
     if not characters:
         raise Failure("the catalogues hold no Chinese or Japanese character")
+    cut_font(source, output, characters)
+
+
+def cut_font(source, output, characters):
+    """The font with the characters alone, each of which it must have."""
     options = subset.Options()
     # Qt draws the glyphs unhinted at the page's sizes; the hints would only add bytes.
     options.hinting = False
@@ -118,11 +125,13 @@ def font(lconvert, source, output, catalogues):
 def main(argv):
     if len(argv) == 5 and argv[1] == "trim":
         trim(argv[2], argv[3], argv[4])
+    elif len(argv) == 4 and argv[1] == "ascii":
+        cut_font(argv[2], argv[3], {chr(code) for code in range(0x20, 0x7F)})
     elif len(argv) >= 6 and argv[1] == "font":
         font(argv[2], argv[3], argv[4], argv[5:])
     else:
         raise Failure(f"usage: {PROGRAM} trim LCONVERT QM OUTPUT | "
-                      "font LCONVERT FONT OUTPUT CATALOGUE...")
+                      "font LCONVERT FONT OUTPUT CATALOGUE... | ascii FONT OUTPUT")
 
 
 if __name__ == "__main__":

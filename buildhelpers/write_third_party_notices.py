@@ -201,9 +201,7 @@ def components(versions, target):
         ("musl libc", debian("emscripten"), "runtime", "system/lib/libc/musl/"),
         ("LLVM libc++, libc++abi and compiler-rt", debian("emscripten"), "runtime",
          "system/lib/libcxx/* system/lib/libcxxabi/* system/lib/compiler-rt/*"),
-        # Its Chinese and Japanese characters, which the build cuts it down to.
-        ("Droid Sans Fallback font", debian("fonts-droid-fallback"), "font", "*"),
-    ]
+    ] + [(name, debian(package), package, "*") for package, (name, _) in WEB_FONTS.items()]
 
 
 def takes(files, patterns):
@@ -284,6 +282,13 @@ def parsed_group_notices(path, group_components):
     return "".join(out)
 
 
+# The fonts the web page carries besides Qt's, cut down by the build: each package's name of it,
+# and what the notices' heading says it is for.
+WEB_FONTS = {
+    "fonts-droid-fallback": ("Droid Sans Fallback font", "The Chinese and Japanese font"),
+    "fonts-dejavu-core": ("DejaVu Sans Mono Bold font", "The font of the drill's bold numbers"),
+}
+
 # What each build's notices say of the program and its compiler's runtime.
 TARGETS = {
     "windows": {
@@ -320,9 +325,9 @@ def notices(target, prefix):
         "runtime": copyright_of(runtime, runtime_version),
     }
     if target == "web":
-        versions["fonts-droid-fallback"] = installed_version("fonts-droid-fallback")
-        copyright_files["font"] = copyright_of("fonts-droid-fallback",
-                                               versions["fonts-droid-fallback"])
+        for package in WEB_FONTS:
+            versions[package] = installed_version(package)
+            copyright_files[package] = copyright_of(package, versions[package])
     jpeg_licences = prefix / "share/doc/libjpeg-turbo"
     for path in (GNU_LICENCES / "LGPL-3", GNU_LICENCES / "GPL-3", jpeg_licences / "LICENSE.md",
                  jpeg_licences / "README.ijg"):
@@ -357,8 +362,8 @@ This software is based in part on the work of the Independent JPEG Group.
         "runtime": f"{facts['runtime title']} {runtime_version}",
     }
     if target == "web":
-        titles["font"] = ("The Chinese and Japanese font, from Debian's fonts-droid-fallback "
-                          f"{versions['fonts-droid-fallback']}")
+        for package, (_, purpose) in WEB_FONTS.items():
+            titles[package] = f"{purpose}, from Debian's {package} {versions[package]}"
     for group, title in titles.items():
         out.append(f"\n{DIVIDER}{title}\n{DIVIDER}")
         if group == "jpeg":

@@ -3,6 +3,7 @@
 
 #include "Fonts.h"
 
+#include <QDir>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -104,11 +105,12 @@ QStringList familiesForNumbers(const QFont& desktops) {
 }  // namespace
 
 void AddBuiltInFonts() {
-#ifdef STAVELLO_CJK_FONT
-  if (QFontDatabase::addApplicationFont(QStringLiteral(STAVELLO_CJK_FONT)) < 0) {
-    qWarning("The Chinese and Japanese font built into the program could not be loaded");
+  const QDir fonts(QStringLiteral(":/stavello-fonts"));
+  for (const QString& name : fonts.entryList(QDir::Files)) {
+    if (QFontDatabase::addApplicationFont(fonts.filePath(name)) < 0) {
+      qWarning("The font %s built into the program could not be loaded", qUtf8Printable(name));
+    }
   }
-#endif
 }
 
 QFont WindowFont() {

@@ -8,8 +8,8 @@ class QFont;
 namespace stavello {
 
 // Adds the fonts built into the program, where it carries any, to those it draws with. A program
-// in a browser has none of the system's fonts: its Chinese and Japanese texts are drawn in a
-// font of its own. Call it before the first window is made.
+// in a browser has none of the system's fonts: its Chinese and Japanese texts and its bold
+// numbers are drawn in fonts of its own. Call it before the first window is made.
 void AddBuiltInFonts();
 
 // The windows' own font: the system's sans-serif at 11 pixels.
