@@ -28,8 +28,8 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "buildhelpers"))
 import web_server  # noqa: E402 - found through the path above
 
-# Long enough for a slow machine to compile the WebAssembly; a hang fails well inside CTest's
-# minute.
+# Long enough for a slow machine to compile the WebAssembly; a hang fails well inside the
+# group's time limit (tests/web/CMakeLists.txt).
 WAIT_SECONDS = 30
 
 # Every element of the document, those inside shadow roots too, where Qt keeps its windows.
