@@ -20,18 +20,21 @@ namespace {
 // REUSE-IgnoreStart
 constexpr char QtContext[] = "QMessageBox";
 constexpr char QtCaption[] = "<h3>About Qt</h3><p>This program uses Qt version %1.</p>";
+// The paragraphs every Qt 6 words alike; a macro, since only literals join into one at compile
+// time.
+#define STAVELLO_QT_ABOUT_OPENING                                                               \
+  "<p>Qt is a C++ toolkit for cross-platform application development.</p>"                      \
+  "<p>Qt provides single-source portability across all major desktop operating systems. It "    \
+  "is also available for embedded Linux and other embedded and mobile operating systems.</p>"   \
+  "<p>Qt is available under multiple licensing options designed to accommodate the needs of "   \
+  "our various users.</p>"                                                                      \
+  "<p>Qt licensed under our commercial license agreement is appropriate for development of "    \
+  "proprietary/commercial software where you do not want to share any source code with third "  \
+  "parties or otherwise cannot comply with the terms of GNU (L)GPL.</p>"                        \
+  "<p>Qt licensed under GNU (L)GPL is appropriate for the development of Qt&nbsp;applications " \
+  "provided you can comply with the terms and conditions of the respective licenses.</p>"
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-constexpr char QtText[] =
-    "<p>Qt is a C++ toolkit for cross-platform application development.</p>"
-    "<p>Qt provides single-source portability across all major desktop operating systems. It "
-    "is also available for embedded Linux and other embedded and mobile operating systems.</p>"
-    "<p>Qt is available under multiple licensing options designed to accommodate the needs of "
-    "our various users.</p>"
-    "<p>Qt licensed under our commercial license agreement is appropriate for development of "
-    "proprietary/commercial software where you do not want to share any source code with third "
-    "parties or otherwise cannot comply with the terms of GNU (L)GPL.</p>"
-    "<p>Qt licensed under GNU (L)GPL is appropriate for the development of Qt&nbsp;applications "
-    "provided you can comply with the terms and conditions of the respective licenses.</p>"
+constexpr char QtText[] = STAVELLO_QT_ABOUT_OPENING
     "<p>Please see <a href=\"https://%2/\">%2</a> for an overview of Qt licensing.</p>"
     "<p>Copyright (C) The Qt Company Ltd. and other contributors.</p>"
     "<p>Qt and the Qt logo are trademarks of The Qt Company Ltd.</p>"
@@ -39,17 +42,7 @@ constexpr char QtText[] =
     "href=\"https://%3/\">%3</a> for more information.</p>";
 #else
 // Qt 6.4's, with its copyright year.
-constexpr char QtText[] =
-    "<p>Qt is a C++ toolkit for cross-platform application development.</p>"
-    "<p>Qt provides single-source portability across all major desktop operating systems. It "
-    "is also available for embedded Linux and other embedded and mobile operating systems.</p>"
-    "<p>Qt is available under multiple licensing options designed to accommodate the needs of "
-    "our various users.</p>"
-    "<p>Qt licensed under our commercial license agreement is appropriate for development of "
-    "proprietary/commercial software where you do not want to share any source code with third "
-    "parties or otherwise cannot comply with the terms of GNU (L)GPL.</p>"
-    "<p>Qt licensed under GNU (L)GPL is appropriate for the development of Qt&nbsp;applications "
-    "provided you can comply with the terms and conditions of the respective licenses.</p>"
+constexpr char QtText[] = STAVELLO_QT_ABOUT_OPENING
     "<p>Please see <a href=\"http://%2/\">%2</a> for an overview of Qt licensing.</p>"
     "<p>Copyright (C) %1 The Qt Company Ltd and other contributors.</p>"
     "<p>Qt and the Qt logo are trademarks of The Qt Company Ltd.</p>"
@@ -57,6 +50,7 @@ constexpr char QtText[] =
     "href=\"http://%3/\">%3</a> for more information.</p>";
 constexpr char QtYear[] = "2022";
 #endif
+#undef STAVELLO_QT_ABOUT_OPENING
 constexpr char QtTitle[] = "About Qt";
 // REUSE-IgnoreEnd
 
