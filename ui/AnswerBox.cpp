@@ -92,8 +92,9 @@ void AnswerBox::keyPressEvent(QKeyEvent* event) {
 
 void AnswerBox::inputMethodEvent(QInputMethodEvent* event) {
   // An input method may still send text to a box that takes none.
-  if (!event->commitString().isEmpty()) {
-    emit typed(event->commitString());
+  const QString text = composedText(*event);
+  if (!text.isEmpty()) {
+    emit typed(text);
   }
   QLineEdit::inputMethodEvent(event);
 }
@@ -101,6 +102,25 @@ void AnswerBox::inputMethodEvent(QInputMethodEvent* event) {
 QVariant AnswerBox::inputMethodQuery(Qt::InputMethodQuery query) const {
   // A line edit says it takes input methods whatever its attribute for them says.
   return query == Qt::ImEnabled ? QVariant(false) : QLineEdit::inputMethodQuery(query);
+}
+
+// The text the event adds: what it commits beyond the composition so far, which ends there, then
+// what a composition it starts or changes holds beyond that.
+QString AnswerBox::composedText(const QInputMethodEvent& event) {
+  QString text;
+  if (!event.commitString().isEmpty()) {
+    text = grownBy(event.commitString());
+    FComposition.clear();
+  }
+  text += grownBy(event.preeditString());
+  FComposition = event.preeditString();
+  return text;
+}
+
+// A composition that grows by a letter has typed that letter; one the keyboard replaced, cut
+// short or cleared has typed nothing new, whatever it holds now.
+QString AnswerBox::grownBy(const QString& composition) const {
+  return composition.startsWith(FComposition) ? composition.mid(FComposition.size()) : QString();
 }
 
 QString AnswerBox::typedText(const QKeyEvent& press) const {

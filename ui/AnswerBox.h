@@ -23,6 +23,11 @@ namespace stavello {
 // such as Russian, Greek or Japanese kana, whose letter the drill could never take, answers with
 // the Latin letter the key carries on a PC keyboard: the key marked C answers C even where it
 // types "с". Syllables are read as the layout types them, since "до" is typed on the L and J keys.
+//
+// An on-screen keyboard may still send a letter as a composition, as most of Android's do: it
+// shows the word it is making, and commits it later, replaces it or drops it. Each letter it adds
+// is an answer as it comes, and none is judged again when the keyboard goes on to commit, replace
+// or end the composition.
 class AnswerBox final : public QLineEdit {
   Q_OBJECT
 
@@ -40,8 +45,11 @@ class AnswerBox final : public QLineEdit {
 
  private:
   QString typedText(const QKeyEvent& press) const;
+  QString composedText(const QInputMethodEvent& event);
+  QString grownBy(const QString& composition) const;
 
   AnswerForm FForm = AnswerForm::Letter;
+  QString FComposition;  // what the composition held when it last changed, judged already
 };
 
 }  // namespace stavello

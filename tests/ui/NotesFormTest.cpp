@@ -107,6 +107,8 @@ class NotesFormTest : public QObject {
   void closingDestroysTheWindowAndItsTimers_data();
   void closingDestroysTheWindowAndItsTimers();
   void charactersAnInputMethodCommitsAreAnswersToo();
+  void eachLetterAKeyboardComposesIsOneAnswer_data();
+  void eachLetterAKeyboardComposesIsOneAnswer();
   void deadKeysAreNotAnswers_data();
   void deadKeysAreNotAnswers();
   void aSyllableShowsWholeInTheBoxUntilTheNextAnswer();
@@ -681,6 +683,57 @@ void NotesFormTest::charactersAnInputMethodCommitsAreAnswersToo() {
 
   QCOMPARE(stopAndReadStatistics(*FForm).mid(2),
            (QStringList{"Notes Shown: 4", "Correctly Identified: 2", "Total Score: 10"}));
+}
+
+// What an on-screen keyboard sends, one input method event at a time: the composition it shows
+// after the event, and what the event commits, written "composition|commit".
+using Compositions = QStringList;
+
+void NotesFormTest::eachLetterAKeyboardComposesIsOneAnswer_data() {
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<int>("note");  // every note the drill shows
+  QTest::addColumn<Compositions>("events");
+  QTest::addColumn<int>("answers");  // notes shown, as the statistics count them
+  QTest::addColumn<int>("right");
+
+  const auto row = [](const char* name, const char* language, char note, Compositions events,
+                      int answers, int right) {
+    QTest::newRow(name) << language << int(note) << events << answers << right;
+  };
+  row("a letter composed", "en", 'c', {"c|"}, 1, 1);
+  row("a composition committed as it stands", "en", 'c', {"c|", "|c"}, 1, 1);
+  row("a composition that grows, then is committed", "en", 'c', {"c|", "cx|", "|cx"}, 2, 1);
+  row("a letter the keyboard replaces", "en", 'c', {"c|", "x|"}, 1, 1);
+  row("a composition committed as another text", "en", 'c', {"c|", "|xy"}, 1, 1);
+  row("a composition cut short, then grown again", "en", 'c', {"cx|", "c|", "cc|"}, 3, 2);
+  row("a composition dropped, then a new one", "en", 'c', {"c|", "|", "c|"}, 2, 2);
+  row("a commit that starts the next composition", "en", 'c', {"c|", "c|c"}, 2, 2);
+  row("a capital from automatic capitalisation", "en", 'c', {"C|", "|C"}, 1, 1);
+  row("a syllable composed letter by letter", "fr", 'g', {"s|", "so|", "sol|", "|sol"}, 1, 1);
+  row("a syllable committed, then composed", "fr", 'g', {"|s", "o|", "ol|", "|ol"}, 1, 1);
+}
+
+void NotesFormTest::eachLetterAKeyboardComposesIsOneAnswer() {
+  QFETCH(QString, language);
+  QFETCH(int, note);
+  QFETCH(Compositions, events);
+  QFETCH(int, answers);
+  QFETCH(int, right);
+  FClock.setUtcReadings({support::ReadingForLetter(static_cast<char>(note))});
+  FForm = openWindow(FClock, NoteNamingOfLanguage(language.toStdString()));
+  startDrill(5);
+  QLineEdit* box = control<QLineEdit>(*FForm, "edtNote");
+
+  for (const QString& sent : events) {
+    const QStringList parts = sent.split(u'|');
+    QInputMethodEvent event(parts[0], {});
+    event.setCommitString(parts[1]);
+    QApplication::sendEvent(box, &event);
+  }
+
+  QCOMPARE(stopAndReadStatistics(*FForm).mid(2, 2),
+           (QStringList{QStringLiteral("Notes Shown: %1").arg(answers),
+                        QStringLiteral("Correctly Identified: %1").arg(right)}));
 }
 
 void NotesFormTest::deadKeysAreNotAnswers_data() {
