@@ -13,8 +13,9 @@ give.
   toolchain_key.py find PREFIX...         the key file of the first prefix holding one
 
 FIELDS: --recipe N --toolchain-file FILE, and as often as needed --source PACKAGE=VERSION (a
-source package built), --option PACKAGE=OPTION (its configure options, in order) and
---compiler PACKAGE=VERSION (a package of the compiler and runtime).
+source package built), --option PACKAGE=OPTION (its configure options, in order), --patch
+PACKAGE=FILE (a patch applied to its source, in order, keyed by its name and the SHA-256 of its
+text) and --compiler PACKAGE=VERSION (a package of the compiler and runtime).
 
 Versions are Debian's. Their upstream version is Debian's too, epoch and revision taken off
 (1:2.1.5-2 is 2.1.5, 6.4.2+dfsg-10 is 6.4.2+dfsg), which apt-get source names the unpacked
@@ -23,6 +24,7 @@ after a plus, such as the +dfsg of a repacked tarball (6.4.2).
 """
 
 import argparse
+import hashlib
 import json
 import pathlib
 import sys
@@ -58,11 +60,22 @@ def published_version(version):
 
 
 class Source:
-    """A source package a toolchain was built from: its Debian version and configure options."""
+    """A source package a toolchain was built from: its Debian version, the patches of ours applied
+    to it, as name and SHA-256 pairs, and its configure options."""
 
-    def __init__(self, version, options):
+    def __init__(self, version, options, patches=()):
         self.version = version
         self.options = options
+        self.patches = list(patches)
+
+    def fields(self):
+        # A source without patches keys as it did before patches were keyed, so that a toolchain
+        # built then is found still.
+        fields = {"version": self.version}
+        if self.patches:
+            fields["patches"] = [{"name": name, "sha256": digest} for name, digest in self.patches]
+        fields["options"] = self.options
+        return fields
 
 
 class Key:
@@ -84,8 +97,7 @@ class Key:
         # Fixed order and layout: the cache entry is named by a hash of this text.
         return json.dumps({
             "recipe": self.recipe,
-            "sources": {name: {"version": source.version, "options": source.options}
-                        for name, source in self.sources.items()},
+            "sources": {name: source.fields() for name, source in self.sources.items()},
             "compiler": self.compiler,
             "toolchain-file": self.toolchain_file,
         }, indent=2) + "\n"
@@ -122,7 +134,13 @@ def parse(text):
         _expect(isinstance(source, dict) and isinstance(source.get("version"), str)
                 and _strings(source.get("options")),
                 f"no version or options of the source package {name}")
-        sources[name] = Source(source["version"], source["options"])
+        patches = source.get("patches", [])
+        _expect(isinstance(patches, list)
+                and all(isinstance(patch, dict) and isinstance(patch.get("name"), str)
+                        and isinstance(patch.get("sha256"), str) for patch in patches),
+                f"a patch of the source package {name} without a name or a digest")
+        sources[name] = Source(source["version"], source["options"],
+                               [(patch["name"], patch["sha256"]) for patch in patches])
     _expect(isinstance(data["compiler"], dict)
             and all(isinstance(version, str) for version in data["compiler"].values()),
             "a compiler package without a version")
@@ -172,6 +190,11 @@ def key_of(arguments):
         if name not in sources:
             raise Error(f"--option {name}={option}: no --source {name}")
         sources[name].options.append(option)
+    for name, file in _pairs(arguments.patch, "patch"):
+        if name not in sources:
+            raise Error(f"--patch {name}={file}: no --source {name}")
+        digest = hashlib.sha256(pathlib.Path(file).read_bytes()).hexdigest()
+        sources[name].patches.append((pathlib.Path(file).name, digest))
     return Key(arguments.recipe, sources, dict(_pairs(arguments.compiler, "compiler")),
                settings(arguments.toolchain_file))
 
@@ -184,7 +207,7 @@ def main(argv):
     fields.add_argument("--recipe", type=int, required=True)
     fields.add_argument("--toolchain-file", required=True)
     # A configure option starts with a dash, so it is given as --option=PACKAGE=OPTION.
-    for field in ("source", "option", "compiler"):
+    for field in ("source", "option", "patch", "compiler"):
         fields.add_argument(f"--{field}", action="append", default=[])
     commands.add_parser("text", parents=[fields])
     commands.add_parser("write", parents=[fields]).add_argument("prefix")
