@@ -19,6 +19,8 @@
 #                     options do not show
 #   compiler_versions the compiler's packages, as PACKAGE=VERSION
 #   qt_options, jpeg_options
+#   qt_patches        patches of ours to Qt's source, paths from the top of the tree, applied in
+#                     order before it is built; a toolchain without any may leave it unset
 # shellcheck disable=SC2154 # those are the entry's
 
 # shellcheck source=script/lib/toolchain-fetch.sh
@@ -50,6 +52,7 @@ run() {
 source_version() { dpkg-query -W -f='${source:Version}' "$1"; }
 
 key_tool=$repo/buildhelpers/toolchain_key.py
+declare -p qt_patches >/dev/null 2>&1 || qt_patches=()
 # What a toolchain is built from, for the libjpeg-turbo version given, as the key's fields.
 key_fields_of() {
   key_fields=(
@@ -58,6 +61,7 @@ key_fields_of() {
     "${compiler_versions[@]/#/--compiler=}"
     "${jpeg_options[@]/#/--option=libjpeg-turbo=}"
     "${qt_options[@]/#/--option=qt6-base=}"
+    "${qt_patches[@]/#/--patch=qt6-base=$repo/}"
   )
 }
 key_text_of() {
@@ -123,6 +127,11 @@ cached_toolchain() {
 
   say "building $key, 10 to 40 minutes on two cores; the log is $log"
   fetch_sources "$work" "$qt_version" "$jpeg_version"
+  local patch
+  for patch in "${qt_patches[@]}"; do
+    run "patching qt6-base with ${patch##*/}" patch -d "$qt_source" -p1 --forward --batch \
+      -i "$repo/$patch"
+  done
   if [[ $jpeg_fetched != "$jpeg_version" ]]; then
     jpeg_version=$jpeg_fetched
     # The toolchain is named for what it is built from; a link named for the host's version
