@@ -77,7 +77,16 @@ QString latinAnswerText(const QKeyEvent& press) {
 
 AnswerBox::AnswerBox(AnswerForm form, QWidget* parent) : QLineEdit(parent), FForm(form) {}
 
+bool AnswerBox::isComposing() const {
+  return !FComposition.isEmpty();
+}
+
+void AnswerBox::compositionEnded(const QString& composition) {
+  FEndedComposition = composition;
+}
+
 void AnswerBox::keyPressEvent(QKeyEvent* event) {
+  FEndedComposition.clear();  // a keyboard that sends keys has left its composition behind
   const QString text = typedText(*event);
   if (!text.isEmpty()) {
     emit typed(text);
@@ -107,6 +116,20 @@ QVariant AnswerBox::inputMethodQuery(Qt::InputMethodQuery query) const {
 // The text the event adds: what it commits beyond the composition so far, which ends there, then
 // what a composition it starts or changes holds beyond that.
 QString AnswerBox::composedText(const QInputMethodEvent& event) {
+  // A keyboard that goes on with a composition ended under it commits it, as it stood or grown,
+  // or sends the whole of it again, grown. A composition that only holds the same again is a new
+  // one, as when the student types the same letter for the next note.
+  if (!FEndedComposition.isEmpty()) {
+    const QString& commit = event.commitString();
+    const QString& preedit = event.preeditString();
+    const bool committed = commit.startsWith(FEndedComposition);
+    const bool continued = commit.isEmpty() && preedit.size() > FEndedComposition.size() &&
+                           preedit.startsWith(FEndedComposition);
+    if (committed || continued) {
+      FComposition = FEndedComposition;
+    }
+    FEndedComposition.clear();
+  }
   QString text;
   if (!event.commitString().isEmpty()) {
     text = grownBy(event.commitString());

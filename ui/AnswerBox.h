@@ -34,6 +34,13 @@ class AnswerBox final : public QLineEdit {
  public:
   AnswerBox(AnswerForm form, QWidget* parent);
 
+  // Whether a composition is under way.
+  bool isComposing() const;
+  // The composition given was ended under the keyboard, as a page ends it after each answer so
+  // that no word builds up. The keyboard may not have noticed: it may go on with the composition
+  // or commit it again, and what was judged of it stays judged.
+  void compositionEnded(const QString& composition);
+
  signals:
   // What a key or an input method typed, before the box shows it.
   void typed(const QString& characters);
@@ -49,7 +56,8 @@ class AnswerBox final : public QLineEdit {
   QString grownBy(const QString& composition) const;
 
   AnswerForm FForm = AnswerForm::Letter;
-  QString FComposition;  // what the composition held when it last changed, judged already
+  QString FComposition;       // what the composition held when it last changed, judged already
+  QString FEndedComposition;  // until the next text, which may go on with it
 };
 
 }  // namespace stavello

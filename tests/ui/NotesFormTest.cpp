@@ -23,6 +23,7 @@
 
 #include <memory>
 
+#include "AnswerBox.h"
 #include "PictureError.h"
 #include "Translations.h"
 #include "support/FakeClock.h"
@@ -141,7 +142,7 @@ void NotesFormTest::cleanup() {
 }
 
 TfrmLearnYourNotes* NotesFormTest::openWindow(const Clock& clock, NoteNaming naming) {
-  auto* form = new TfrmLearnYourNotes(clock, naming);
+  auto* form = new TfrmLearnYourNotes(clock, naming, Pointer::Mouse);
   FArea->addSubWindow(form);
   form->show();
   return form;
@@ -686,7 +687,8 @@ void NotesFormTest::charactersAnInputMethodCommitsAreAnswersToo() {
 }
 
 // What an on-screen keyboard sends, one input method event at a time: the composition it shows
-// after the event, and what the event commits, written "composition|commit".
+// after the event, and what the event commits, written "composition|commit"; or "#", where the
+// page ends the composition under the keyboard, as a page does after each answer.
 using Compositions = QStringList;
 
 void NotesFormTest::eachLetterAKeyboardComposesIsOneAnswer_data() {
@@ -711,6 +713,12 @@ void NotesFormTest::eachLetterAKeyboardComposesIsOneAnswer_data() {
   row("a capital from automatic capitalisation", "en", 'c', {"C|", "|C"}, 1, 1);
   row("a syllable composed letter by letter", "fr", 'g', {"s|", "so|", "sol|", "|sol"}, 1, 1);
   row("a syllable committed, then composed", "fr", 'g', {"|s", "o|", "ol|", "|ol"}, 1, 1);
+  row("an ended composition, committed by the keyboard", "en", 'c', {"c|", "#", "|c"}, 1, 1);
+  row("an ended composition, committed grown", "en", 'c', {"c|", "#", "|cx"}, 2, 1);
+  row("ended compositions, sent again grown", "fr", 'g',
+      {"s|", "#", "so|", "#", "sol|", "#", "|sol"}, 1, 1);
+  row("an ended composition, then the same letter again", "en", 'c', {"c|", "#", "c|"}, 2, 2);
+  row("an ended composition, then another letter", "en", 'c', {"x|", "#", "c|"}, 2, 1);
 }
 
 void NotesFormTest::eachLetterAKeyboardComposesIsOneAnswer() {
@@ -722,13 +730,22 @@ void NotesFormTest::eachLetterAKeyboardComposesIsOneAnswer() {
   FClock.setUtcReadings({support::ReadingForLetter(static_cast<char>(note))});
   FForm = openWindow(FClock, NoteNamingOfLanguage(language.toStdString()));
   startDrill(5);
-  QLineEdit* box = control<QLineEdit>(*FForm, "edtNote");
+  AnswerBox* box = control<AnswerBox>(*FForm, "edtNote");
 
+  QString composition;  // as the keyboard shows it
   for (const QString& sent : events) {
+    if (sent == "#") {
+      // Qt's input method commits what it holds of a composition once told that it ended.
+      commitText(box, composition);
+      box->compositionEnded(composition);
+      composition.clear();
+      continue;
+    }
     const QStringList parts = sent.split(u'|');
     QInputMethodEvent event(parts[0], {});
     event.setCommitString(parts[1]);
     QApplication::sendEvent(box, &event);
+    composition = parts[0];
   }
 
   QCOMPARE(stopAndReadStatistics(*FForm).mid(2, 2),
