@@ -60,7 +60,7 @@ void answer(benchmark::State& state, Painting painting, Answers answers) {
   const stavello::NoteNaming naming = answers == Answers::Letters
                                           ? stavello::NoteNaming::English
                                           : stavello::NoteNamingOfLanguage("fr");
-  auto* form = new stavello::TfrmLearnYourNotes(clock, naming);
+  auto* form = new stavello::TfrmLearnYourNotes(clock, naming, stavello::Pointer::Mouse);
   area.addSubWindow(form);
   area.show();
   form->findChild<QPushButton*>(QStringLiteral("btnStart"))->click();

@@ -38,8 +38,8 @@ void NewDrillWindow(benchmark::State& state) {
   }
   const stavello::support::FakeClock clock;
   for (auto _ : state) {
-    const auto form =
-        std::make_unique<stavello::TfrmLearnYourNotes>(clock, stavello::NoteNaming::English);
+    const auto form = std::make_unique<stavello::TfrmLearnYourNotes>(
+        clock, stavello::NoteNaming::English, stavello::Pointer::Mouse);
     benchmark::DoNotOptimize(form.get());
   }
   state.SetLabel(state.range(0) >= 0 ? Desktops[state.range(0)] : "no catalogue");

@@ -18,11 +18,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+
 #include "AboutBoxes.h"
 #include "ErrorReport.h"
 #include "Fonts.h"
 #include "NotesForm.h"
 #include "PictureSizes.h"
+#include "TouchTargetStyle.h"
 #include "WindowIconSizes.h"
 
 namespace stavello {
@@ -48,7 +51,8 @@ QIcon programIcon() {
 
 }  // namespace
 
-TfrmMain::TfrmMain(const Clock& clock, NoteNaming naming) : FClock(clock), FNaming(naming) {
+TfrmMain::TfrmMain(const Clock& clock, NoteNaming naming, Pointer pointer)
+    : FClock(clock), FNaming(naming), FPointer(pointer) {
   createActions();
   createControls();
   createMenu();
@@ -56,9 +60,14 @@ TfrmMain::TfrmMain(const Clock& clock, NoteNaming naming) : FClock(clock), FNami
   connectHandlers();
 }
 
+QSize TfrmMain::sizeForOneDrill() const {
+  const QSize drill = TfrmLearnYourNotes::restoredSize(*FClientArea->style());
+  return {drill.width(), menuBar()->sizeHint().height() + ToolbarHeight + drill.height()};
+}
+
 void TfrmMain::btnNotesClick() {
   // Owned by the frame from the start, so that it takes its pictures for the frame's screen.
-  auto* form = new TfrmLearnYourNotes(FClock, FNaming, FClientArea);
+  auto* form = new TfrmLearnYourNotes(FClock, FNaming, FPointer, FClientArea);
   FClientArea->addSubWindow(form);
   form->show();
 }
@@ -154,6 +163,13 @@ void TfrmMain::createMenu() {
   //: The Help menu's item that shows Qt's own About box.
   mnuHelpAboutQt = mnuHelp->addAction(tr("About &Qt"));
   mnuHelpAboutQt->setObjectName(QStringLiteral("mnuHelpAboutQt"));
+  if (FPointer == Pointer::Touch) {
+    auto* style = new TouchTargetStyle;
+    style->setParent(this);
+    for (QWidget* menu : std::initializer_list<QWidget*>{menuBar(), mnuFile, mnuHelp}) {
+      menu->setStyle(style);
+    }
+  }
 }
 
 void TfrmMain::createKeys() {

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 #include "NoteNaming.h"
+#include "Pointer.h"
 
 class QAction;
 class QFrame;
@@ -23,8 +24,12 @@ class TfrmMain final : public QMainWindow {
   Q_OBJECT
 
  public:
-  // The drill windows take their time from the clock, and the answers from the naming.
-  TfrmMain(const Clock& clock, NoteNaming naming);
+  // The drill windows take their time from the clock, and the answers from the naming. What the
+  // student points with sizes the controls.
+  TfrmMain(const Clock& clock, NoteNaming naming, Pointer pointer);
+
+  // The least size of the frame that shows a whole drill window below its menu and toolbar.
+  QSize sizeForOneDrill() const;
 
  private:
   void btnNotesClick();
@@ -41,6 +46,7 @@ class TfrmMain final : public QMainWindow {
 
   const Clock& FClock;
   NoteNaming FNaming;
+  Pointer FPointer;
   QAction* actNewDrill = nullptr;  // the "Notes" button's, and its key's
   QFrame* pnlToolbar = nullptr;
   QToolButton* btnNotes = nullptr;

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStringList>
+#include <QStyle>
 #include <QTimer>
 
 #include <utility>
@@ -47,6 +48,14 @@ constexpr int StageWidth = 289;
 constexpr int StageHeight = 129;
 constexpr int DifficultyStageLeft = 0;
 constexpr int LaterStagesLeft = -1;
+// The level bar and the answer box, in their group boxes. For a fingertip each is as high as its
+// target, about the same middle line, so that the window keeps its look: the level bar as high as
+// the level beside it.
+constexpr QRect LevelBarPlace{8, 32, 217, 17};
+constexpr QRect TouchLevelBarPlace{8, 28, 217, TouchTarget};
+constexpr QRect LevelPlace{240, 28, 25, 24};
+constexpr QRect AnswerPlace{8, 24, 97, 21};
+constexpr QRect TouchAnswerPlace{8, 22, 97, TouchTarget};
 
 // Creates a control of the window's layout: its name, its parent and its place in the parent.
 template <typename Control, typename... Arguments>
@@ -102,13 +111,21 @@ QPixmap toPixmap(const Picture& picture, PictureScale scale) {
 
 }  // namespace
 
-TfrmLearnYourNotes::TfrmLearnYourNotes(const Clock& clock, NoteNaming naming, QWidget* owner)
-    : QMdiSubWindow(owner), FNaming(naming), FDrill(*this, clock, naming, reportWording()) {
+TfrmLearnYourNotes::TfrmLearnYourNotes(const Clock& clock, NoteNaming naming, Pointer pointer,
+                                       QWidget* owner)
+    : QMdiSubWindow(owner),
+      FNaming(naming),
+      FPointer(pointer),
+      FDrill(*this, clock, naming, reportWording()) {
   createControls();
   anchorControls();
   orderTabs();
   connectHandlers();
   FormCreate();
+}
+
+QSize TfrmLearnYourNotes::restoredSize(const QStyle& style) {
+  return {ClientWidth + 2 * style.pixelMetric(QStyle::PM_MdiSubWindowFrameWidth), OuterHeight};
 }
 
 bool TfrmLearnYourNotes::event(QEvent* event) {
@@ -354,10 +371,11 @@ void TfrmLearnYourNotes::createDifficultyStage() {
   gbDifficulty = place<QGroupBox>(pnlDifficulty, "gbDifficulty", {8, 8, 273, 65});
   //: The caption over the bar that sets the difficulty level, in a box 273 pixels wide.
   gbDifficulty->setTitle(tr("Difficulty Level:", "caption"));
-  sbDifficulty = place<LevelBar>(gbDifficulty, "sbDifficulty", {8, 32, 217, 17}, LowestLevel,
-                                 HighestLevel, StartingLevel);
+  sbDifficulty = place<LevelBar>(gbDifficulty, "sbDifficulty",
+                                 FPointer == Pointer::Touch ? TouchLevelBarPlace : LevelBarPlace,
+                                 LowestLevel, HighestLevel, StartingLevel);
   sbDifficulty->setAccessibleName(gbDifficulty->title());
-  lblDifficulty = placeNumber(gbDifficulty, "lblDifficulty", {240, 28, 25, 24},
+  lblDifficulty = placeNumber(gbDifficulty, "lblDifficulty", LevelPlace,
                               QString::number(sbDifficulty->value()));
   btnStart = place<QPushButton>(pnlDifficulty, "btnStart", {104, 88, 75, 25});
   //: The button that starts a drill: 75 pixels wide, some ten characters at most. & marks
@@ -381,7 +399,9 @@ void TfrmLearnYourNotes::createProgressStage() {
   //: 113 pixels wide.
   gbNoteEntry->setTitle(tr("NOTE:"));
   setBackground(gbNoteEntry, toQColor(FFeedbackColour));
-  edtNote = place<AnswerBox>(gbNoteEntry, "edtNote", {8, 24, 97, 21}, FNaming.answerForm());
+  edtNote = place<AnswerBox>(gbNoteEntry, "edtNote",
+                             FPointer == Pointer::Touch ? TouchAnswerPlace : AnswerPlace,
+                             FNaming.answerForm());
   edtNote->setAccessibleName(gbNoteEntry->title());
   edtNote->setToolTip(answerHint(FNaming));
   edtNote->setAccessibleDescription(edtNote->toolTip());

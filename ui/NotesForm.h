@@ -15,12 +15,14 @@
 #include "NoteNaming.h"
 #include "PictureScale.h"
 #include "PictureSlots.h"
+#include "Pointer.h"
 
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QStyle;
 class QTimer;
 
 namespace stavello {
@@ -36,8 +38,13 @@ class TfrmLearnYourNotes final : public QMdiSubWindow, public DrillWindow, publi
 
  public:
   // Decodes the two staffs, so it throws PictureError if either is damaged. The clock seeds
-  // the note draw and times the drill; the naming says what the student answers with.
-  TfrmLearnYourNotes(const Clock& clock, NoteNaming naming, QWidget* owner = nullptr);
+  // the note draw and times the drill; the naming says what the student answers with, and the
+  // pointer what the student taps with.
+  TfrmLearnYourNotes(const Clock& clock, NoteNaming naming, Pointer pointer,
+                     QWidget* owner = nullptr);
+
+  // The size the window takes in a frame's area, its own frame and title bar drawn in the style.
+  static QSize restoredSize(const QStyle& style);
 
  protected:
   bool event(QEvent* event) override;
@@ -107,6 +114,7 @@ class TfrmLearnYourNotes final : public QMdiSubWindow, public DrillWindow, publi
   QTimer* tmrRefresh = nullptr;
 
   NoteNaming FNaming = NoteNaming::English;
+  Pointer FPointer = Pointer::Mouse;
   Rgb FFeedbackColour = White;
   PictureScale FPictureScale = PictureScale::Single;  // chosen for the screen in FormCreate
   std::optional<NoteDisplay> FNoteDisplay;

@@ -272,7 +272,7 @@ QImage ColourSchemeTest::drillWindowIn(const QPalette& palette, Moment moment) {
   FArea = std::make_unique<QMdiArea>();
   FArea->resize(800, 600);
   FArea->show();
-  FForm = new TfrmLearnYourNotes(FClock, NoteNaming::English);
+  FForm = new TfrmLearnYourNotes(FClock, NoteNaming::English, Pointer::Mouse);
   FArea->addSubWindow(FForm);
   FForm->show();
 
@@ -420,7 +420,7 @@ void ColourSchemeTest::frameTextsStandOutFromWhatTheyAreDrawnOn() {
   if (!whileOpen) {
     QApplication::setPalette(palette);
   }
-  FFrame = std::make_unique<TfrmMain>(FClock, NoteNaming::English);
+  FFrame = std::make_unique<TfrmMain>(FClock, NoteNaming::English, Pointer::Mouse);
   FFrame->show();
   QVERIFY(support::activate(*FFrame));
   for (int opened = 0; opened < 2; ++opened) {

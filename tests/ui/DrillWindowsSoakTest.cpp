@@ -335,7 +335,7 @@ void DrillWindowsSoakTest::cleanup() {
 void DrillWindowsSoakTest::drillsStaySoundThroughALongRandomRun() {
   FRandom.seed(FSeed);
   FClock = std::make_unique<RunningClock>(static_cast<std::uint32_t>(FRandom()));
-  FFrame = std::make_unique<TfrmMain>(*FClock, NoteNaming::English);
+  FFrame = std::make_unique<TfrmMain>(*FClock, NoteNaming::English, Pointer::Mouse);
   FFrame->show();
   // Nothing is drawn: the checks read the drills and the controls, not pixels, and drawing is
   // the toolkit's alone. Left on, every click would draw whatever had changed in twenty windows,

@@ -53,7 +53,7 @@ using support::ReadingForRhb4;
 // are made, as the program does, and a drill window opened from the frame.
 struct Desktop {
   explicit Desktop(const QLocale& locale)
-      : translations(locale), frame(clock, NoteNamingOfDesktop(locale)) {
+      : translations(locale), frame(clock, NoteNamingOfDesktop(locale), Pointer::Mouse) {
     frame.show();
     drill = support::openDrillWindow(frame);
   }
@@ -322,7 +322,7 @@ void LanguagesTest::everyTextIsWholeInItsControl() {
   // which must lie whole on the screen.
   const int screenWidth = drill.screen()->availableGeometry().width();
   for (const NoteNaming naming : tooltipNamings()) {
-    const TfrmLearnYourNotes form(desktop.clock, naming);
+    const TfrmLearnYourNotes form(desktop.clock, naming, Pointer::Mouse);
     const QString tip = control<QLineEdit>(form, "edtNote")->toolTip();
     check(QFontMetrics(QToolTip::font()).horizontalAdvance(tip) <= screenWidth, tip, "edtNote");
     checkFont(tip, QToolTip::font());
@@ -361,7 +361,7 @@ void LanguagesTest::aGermanDrillTakesHForBAndReportsInGerman() {
   const QLocale german(QLocale::German, QLocale::Germany);
   const Translations translations(german);
   FakeClock clock{{ReadingForRhb4, ReadingForLhe3}};
-  TfrmLearnYourNotes form(clock, NoteNamingOfDesktop(german));
+  TfrmLearnYourNotes form(clock, NoteNamingOfDesktop(german), Pointer::Mouse);
   form.show();
   QTest::mouseClick(control<QPushButton>(form, "btnStart"), Qt::LeftButton);
   QLineEdit* box = control<QLineEdit>(form, "edtNote");
@@ -385,7 +385,7 @@ void LanguagesTest::aFrenchDrillTakesSyllables() {
   const Translations translations(french);
   FakeClock clock{{ReadingForLetter('c'), ReadingForLetter('g'), ReadingForLetter('d'),
                    ReadingForLetter('b'), ReadingForLetter('d')}};
-  TfrmLearnYourNotes form(clock, NoteNamingOfDesktop(french));
+  TfrmLearnYourNotes form(clock, NoteNamingOfDesktop(french), Pointer::Mouse);
   form.show();
   QTest::mouseClick(control<QPushButton>(form, "btnStart"), Qt::LeftButton);
   QLineEdit* box = control<QLineEdit>(form, "edtNote");
@@ -419,7 +419,7 @@ void LanguagesTest::aRussianDrillTakesSyllablesOnEitherLayout() {
   const Translations translations(russian);
   FakeClock clock{{ReadingForLetter('c'), ReadingForLetter('g'), ReadingForLetter('c'),
                    ReadingForLetter('e')}};
-  TfrmLearnYourNotes form(clock, NoteNamingOfDesktop(russian));
+  TfrmLearnYourNotes form(clock, NoteNamingOfDesktop(russian), Pointer::Mouse);
   form.show();
   QTest::mouseClick(control<QPushButton>(form, "btnStart"), Qt::LeftButton);
   QLineEdit* box = control<QLineEdit>(form, "edtNote");

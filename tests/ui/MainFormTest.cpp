@@ -63,6 +63,9 @@ class MainFormTest : public QObject {
   void aMaximisedDrillFillsTheAreaAndRestoresToItsSize_data();
   void aMaximisedDrillFillsTheAreaAndRestoresToItsSize();
   void aMinimisedDrillShrinksToItsTitleAndRestoresToItsSize();
+  void aFrameOfTheSizeForOneDrillShowsAWholeDrill_data();
+  void aFrameOfTheSizeForOneDrillShowsAWholeDrill();
+  void onATouchScreenEveryControlIsAFingertipsTarget();
   void ctrlNOpensADrillFromAnywhereInTheFrame_data();
   void ctrlNOpensADrillFromAnywhereInTheFrame();
   void keysMoveThroughEveryDrill_data();
@@ -82,7 +85,7 @@ class MainFormTest : public QObject {
 };
 
 void MainFormTest::init() {
-  FFrame = std::make_unique<TfrmMain>(FClock, NoteNaming::English);
+  FFrame = std::make_unique<TfrmMain>(FClock, NoteNaming::English, Pointer::Mouse);
   FFrame->show();
 }
 
@@ -246,6 +249,64 @@ void MainFormTest::aMinimisedDrillShrinksToItsTitleAndRestoresToItsSize() {
   QCOMPARE(form->height(), 265);
   QCOMPARE(form->widget()->width(), 288);
   QCOMPARE(form->minimumSize(), form->maximumSize());
+}
+
+void MainFormTest::aFrameOfTheSizeForOneDrillShowsAWholeDrill_data() {
+  QTest::addColumn<Pointer>("pointer");
+  QTest::newRow("a mouse") << Pointer::Mouse;
+  QTest::newRow("a finger") << Pointer::Touch;
+}
+
+// A page on a touch screen scales the program by how many times the screen holds this size.
+void MainFormTest::aFrameOfTheSizeForOneDrillShowsAWholeDrill() {
+  QFETCH(Pointer, pointer);
+  TfrmMain frame(FClock, NoteNaming::English, pointer);
+  frame.setWindowState(Qt::WindowNoState);
+  const QSize least = frame.sizeForOneDrill();
+
+  // A pixel less high, and the area cannot hold the drill.
+  for (const int lacking : {0, 1}) {
+    frame.resize(least - QSize(0, lacking));
+    frame.show();
+    const QMdiSubWindow* drill = support::openDrillWindow(frame);
+    const QMdiArea* area = control<QMdiArea>(frame, "mdiClientArea");
+    QCOMPARE(drill->width(), least.width());
+    QCOMPARE(area->viewport()->rect().contains(drill->geometry()), lacking == 0);
+  }
+}
+
+void MainFormTest::onATouchScreenEveryControlIsAFingertipsTarget() {
+  TfrmMain frame(FClock, NoteNaming::English, Pointer::Touch);
+  frame.show();
+  QMdiSubWindow* drill = support::openDrillWindow(frame);
+  const QMdiSubWindow* mouseDrill = clickNotes(1).front();
+
+  // The level bar and the answer box grow about their middles, the level bar as high as the level
+  // beside it; nothing else moves.
+  QMap<QString, QRect> layout = layoutOf(*mouseDrill);
+  layout["sbDifficulty"] = {8, 28, 217, 24};
+  layout["edtNote"] = {8, 22, 97, 24};
+  QCOMPARE(layoutOf(*drill), layout);
+  QCOMPARE(drill->size(), mouseDrill->size());
+
+  QMap<QString, QSize> targets;
+  for (const char* name : {"btnNotes", "sbDifficulty", "btnStart", "btnStop", "edtNote"}) {
+    targets.insert(name, control<QWidget>(frame, name)->size());
+  }
+  for (QAction* menu : frame.menuBar()->actions()) {
+    targets.insert(menu->text(), frame.menuBar()->actionGeometry(menu).size());
+    for (QAction* entry : menu->menu()->actions()) {
+      targets.insert(entry->text(), menu->menu()->actionGeometry(entry).size());
+    }
+  }
+  QCOMPARE(targets.size(), 10);
+  for (auto target = targets.cbegin(); target != targets.cend(); ++target) {
+    QVERIFY2(target->width() >= TouchTarget && target->height() >= TouchTarget,
+             qPrintable(QStringLiteral("%1: %2 x %3")
+                            .arg(target.key())
+                            .arg(target->width())
+                            .arg(target->height())));
+  }
 }
 
 void MainFormTest::ctrlNOpensADrillFromAnywhereInTheFrame_data() {

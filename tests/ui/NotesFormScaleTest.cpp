@@ -49,7 +49,7 @@ void NotesFormScaleTest::initTestCase() {
   QVERIFY2(isNumber, "QT_SCALE_FACTOR is not set; CTest sets it for each run");
 
   // The drill window opens from the frame's Notes button, as the user opens it.
-  FFrame = std::make_unique<TfrmMain>(FClock, NoteNaming::English);
+  FFrame = std::make_unique<TfrmMain>(FClock, NoteNaming::English, Pointer::Mouse);
   FFrame->show();
   FForm = support::openDrillWindow(*FFrame);
   QVERIFY(FForm != nullptr);

@@ -54,7 +54,7 @@ void NotesFormScreensTest::picturesSuitTheFramesScreen() {
   }
   QVERIFY2(target != nullptr, "the offscreen platform was started without two-screens.json");
 
-  TfrmMain frame(FClock, NoteNaming::English);
+  TfrmMain frame(FClock, NoteNaming::English, Pointer::Mouse);
   frame.setScreen(target);
   frame.move(target->geometry().topLeft());
   frame.show();
