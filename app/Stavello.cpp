@@ -12,6 +12,10 @@
 #include "MainForm.h"
 #include "SystemClock.h"
 #include "Translations.h"
+#ifdef Q_OS_WASM
+#include "PageScale.h"
+#include "WebKeyboard.h"
+#endif
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -29,7 +33,17 @@ int main(int argc, char* argv[]) {
   stavello::AddBuiltInFonts();
 
   const stavello::SystemClock clock{};
-  stavello::TfrmMain frmMain(clock, naming);
+#ifdef Q_OS_WASM
+  const stavello::Pointer pointer = stavello::PageScale::pointerOfPage();
+#else
+  const stavello::Pointer pointer = stavello::Pointer::Mouse;
+#endif
+  stavello::TfrmMain frmMain(clock, naming, pointer);
+#ifdef Q_OS_WASM
+  // Both before the frame shows: it shows at the page's scale, and brings no keyboard up.
+  const stavello::PageScale scale(frmMain, pointer);
+  const stavello::WebKeyboard keyboard;
+#endif
   frmMain.show();
 #ifdef Q_OS_WASM
   // In a page, exec() hands the event loop to the browser's and never returns, and quit() has
