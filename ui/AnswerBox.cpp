@@ -86,7 +86,9 @@ void AnswerBox::compositionEnded(const QString& composition) {
 }
 
 void AnswerBox::keyPressEvent(QKeyEvent* event) {
-  FEndedComposition.clear();  // a keyboard that sends keys has left its composition behind
+  // A keyboard that sends keys has left its composition behind.
+  FEndedComposition.clear();
+  FShown.clear();
   const QString text = typedText(*event);
   if (!text.isEmpty()) {
     emit typed(text);
@@ -105,7 +107,18 @@ void AnswerBox::inputMethodEvent(QInputMethodEvent* event) {
   if (!text.isEmpty()) {
     emit typed(text);
   }
-  QLineEdit::inputMethodEvent(event);
+  if (FShown.isEmpty()) {
+    QLineEdit::inputMethodEvent(event);
+    return;
+  }
+  // What the keyboard sends again of a composition ended under it the box holds already, or has
+  // cleared for the next answer; either way it shows no letter twice.
+  QInputMethodEvent rest(withoutShown(event->preeditString()), {});
+  rest.setCommitString(withoutShown(event->commitString()));
+  if (!event->commitString().isEmpty() || !event->preeditString().startsWith(FShown)) {
+    FShown.clear();  // the composition ended, or another began
+  }
+  QLineEdit::inputMethodEvent(&rest);
 }
 
 QVariant AnswerBox::inputMethodQuery(Qt::InputMethodQuery query) const {
@@ -127,6 +140,7 @@ QString AnswerBox::composedText(const QInputMethodEvent& event) {
                            preedit.startsWith(FEndedComposition);
     if (committed || continued) {
       FComposition = FEndedComposition;
+      FShown = FEndedComposition;
     }
     FEndedComposition.clear();
   }
@@ -138,6 +152,10 @@ QString AnswerBox::composedText(const QInputMethodEvent& event) {
   text += grownBy(event.preeditString());
   FComposition = event.preeditString();
   return text;
+}
+
+QString AnswerBox::withoutShown(const QString& sent) const {
+  return sent.startsWith(FShown) ? sent.mid(FShown.size()) : sent;
 }
 
 // A composition that grows by a letter has typed that letter; one the keyboard replaced, cut

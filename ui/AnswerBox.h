@@ -26,8 +26,8 @@ namespace stavello {
 //
 // An on-screen keyboard may still send a letter as a composition, as most of Android's do: it
 // shows the word it is making, and commits it later, replaces it or drops it. Each letter it adds
-// is an answer as it comes, and none is judged again when the keyboard goes on to commit, replace
-// or end the composition.
+// is an answer as it comes, and none is judged again, or shown twice, when the keyboard goes on to
+// commit, replace or end the composition.
 class AnswerBox final : public QLineEdit {
   Q_OBJECT
 
@@ -54,10 +54,12 @@ class AnswerBox final : public QLineEdit {
   QString typedText(const QKeyEvent& press) const;
   QString composedText(const QInputMethodEvent& event);
   QString grownBy(const QString& composition) const;
+  QString withoutShown(const QString& sent) const;
 
   AnswerForm FForm = AnswerForm::Letter;
   QString FComposition;       // what the composition held when it last changed, judged already
   QString FEndedComposition;  // until the next text, which may go on with it
+  QString FShown;  // of a composition the keyboard went on with after its end, until it commits
 };
 
 }  // namespace stavello

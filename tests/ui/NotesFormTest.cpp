@@ -697,28 +697,32 @@ void NotesFormTest::eachLetterAKeyboardComposesIsOneAnswer_data() {
   QTest::addColumn<Compositions>("events");
   QTest::addColumn<int>("answers");  // notes shown, as the statistics count them
   QTest::addColumn<int>("right");
+  // The box's text at the end, without the composition, which shows after it: no letter twice.
+  QTest::addColumn<QString>("shown");
 
   const auto row = [](const char* name, const char* language, char note, Compositions events,
-                      int answers, int right) {
-    QTest::newRow(name) << language << int(note) << events << answers << right;
+                      int answers, int right, const char* shown) {
+    QTest::newRow(name) << language << int(note) << events << answers << right
+                        << QString::fromUtf8(shown);
   };
-  row("a letter composed", "en", 'c', {"c|"}, 1, 1);
-  row("a composition committed as it stands", "en", 'c', {"c|", "|c"}, 1, 1);
-  row("a composition that grows, then is committed", "en", 'c', {"c|", "cx|", "|cx"}, 2, 1);
-  row("a letter the keyboard replaces", "en", 'c', {"c|", "x|"}, 1, 1);
-  row("a composition committed as another text", "en", 'c', {"c|", "|xy"}, 1, 1);
-  row("a composition cut short, then grown again", "en", 'c', {"cx|", "c|", "cc|"}, 3, 2);
-  row("a composition dropped, then a new one", "en", 'c', {"c|", "|", "c|"}, 2, 2);
-  row("a commit that starts the next composition", "en", 'c', {"c|", "c|c"}, 2, 2);
-  row("a capital from automatic capitalisation", "en", 'c', {"C|", "|C"}, 1, 1);
-  row("a syllable composed letter by letter", "fr", 'g', {"s|", "so|", "sol|", "|sol"}, 1, 1);
-  row("a syllable committed, then composed", "fr", 'g', {"|s", "o|", "ol|", "|ol"}, 1, 1);
-  row("an ended composition, committed by the keyboard", "en", 'c', {"c|", "#", "|c"}, 1, 1);
-  row("an ended composition, committed grown", "en", 'c', {"c|", "#", "|cx"}, 2, 1);
+  row("a letter composed", "en", 'c', {"c|"}, 1, 1, "");
+  row("a composition committed as it stands", "en", 'c', {"c|", "|c"}, 1, 1, "c");
+  row("a composition that grows, then is committed", "en", 'c', {"c|", "cx|", "|cx"}, 2, 1, "cx");
+  row("a letter the keyboard replaces", "en", 'c', {"c|", "x|"}, 1, 1, "");
+  row("a composition committed as another text", "en", 'c', {"c|", "|xy"}, 1, 1, "xy");
+  row("a composition cut short, then grown again", "en", 'c', {"cx|", "c|", "cc|"}, 3, 2, "");
+  row("a composition dropped, then a new one", "en", 'c', {"c|", "|", "c|"}, 2, 2, "");
+  row("a commit that starts the next composition", "en", 'c', {"c|", "c|c"}, 2, 2, "c");
+  row("a capital from automatic capitalisation", "en", 'c', {"C|", "|C"}, 1, 1, "C");
+  row("a syllable composed letter by letter", "fr", 'g', {"s|", "so|", "sol|", "|sol"}, 1, 1,
+      "sol");
+  row("a syllable committed, then composed", "fr", 'g', {"|s", "o|", "ol|", "|ol"}, 1, 1, "sol");
+  row("an ended composition, committed by the keyboard", "en", 'c', {"c|", "#", "|c"}, 1, 1, "c");
+  row("an ended composition, committed grown", "en", 'c', {"c|", "#", "|cx"}, 2, 1, "x");
   row("ended compositions, sent again grown", "fr", 'g',
-      {"s|", "#", "so|", "#", "sol|", "#", "|sol"}, 1, 1);
-  row("an ended composition, then the same letter again", "en", 'c', {"c|", "#", "c|"}, 2, 2);
-  row("an ended composition, then another letter", "en", 'c', {"x|", "#", "c|"}, 2, 1);
+      {"s|", "#", "so|", "#", "sol|", "#", "|sol"}, 1, 1, "sol");
+  row("an ended composition, then the same letter again", "en", 'c', {"c|", "#", "c|"}, 2, 2, "");
+  row("an ended composition, then another letter", "en", 'c', {"x|", "#", "c|"}, 2, 1, "");
 }
 
 void NotesFormTest::eachLetterAKeyboardComposesIsOneAnswer() {
@@ -727,6 +731,7 @@ void NotesFormTest::eachLetterAKeyboardComposesIsOneAnswer() {
   QFETCH(Compositions, events);
   QFETCH(int, answers);
   QFETCH(int, right);
+  QFETCH(QString, shown);
   FClock.setUtcReadings({support::ReadingForLetter(static_cast<char>(note))});
   FForm = openWindow(FClock, NoteNamingOfLanguage(language.toStdString()));
   startDrill(5);
@@ -748,6 +753,7 @@ void NotesFormTest::eachLetterAKeyboardComposesIsOneAnswer() {
     composition = parts[0];
   }
 
+  QCOMPARE(box->text(), shown);
   QCOMPARE(stopAndReadStatistics(*FForm).mid(2, 2),
            (QStringList{QStringLiteral("Notes Shown: %1").arg(answers),
                         QStringLiteral("Correctly Identified: %1").arg(right)}));
