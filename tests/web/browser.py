@@ -1,12 +1,17 @@
 # SPDX-FileCopyrightText: 2026 The Stavello developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""The web build's page in a real Chromium, for its tests and its benchmark: served from the
-build's folder on 127.0.0.1 as a web server would serve it (buildhelpers/web_server.py), driven
-through Debian's chromium-driver with Selenium. The program's controls are found in Qt's mirror of
-them in the page, which names each by the objectName path of its widget, and are clicked and
-typed at as a student would, with the pointer and the keyboard. Every wait is on the page's state,
-with a time limit, never for a fixed time.
+"""The web build's page in a real browser of each engine that browsers are built on, for its tests
+and its benchmark, served from the build's folder on 127.0.0.1 as a web server would serve it
+(buildhelpers/web_server.py):
+
+  chromium   Debian's Chromium, headless, through chromium-driver with Selenium.
+
+Each is driven the same way, as a student would drive the page: the program's controls are found
+in Qt's mirror of them in the page, which names each by the objectName path of its widget, and a
+control is clicked with the pointer at the middle of its box; keys go to the page's focus; scripts
+take and give plain values. Every wait is on the page's state, with a time limit, never for a
+fixed time.
 """
 
 import contextlib
@@ -16,16 +21,20 @@ import shutil
 import sys
 import tempfile
 import threading
+import unittest
 
 from selenium import webdriver
 from selenium.common.exceptions import TimeoutException
-from selenium.webdriver.chrome.options import Options
-from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.chrome.options import Options as ChromiumOptions
+from selenium.webdriver.chrome.service import Service as ChromiumService
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 sys.dont_write_bytecode = True
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "buildhelpers"))
+HERE = pathlib.Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE.parents[1] / "buildhelpers"))
 import web_server  # noqa: E402 - found through the path above
 
 # Long enough for a slow machine to compile the WebAssembly; a hang fails well inside the
@@ -43,13 +52,29 @@ const walk = (node) => {
 walk(document.documentElement);
 """
 
+# Every control shown in Qt's mirror whose objectName path ends with the name given, top to
+# bottom, then left to right. Qt marks each element of its mirror shown or hidden as its widget
+# is; one it has never shown it leaves unmarked, where its widget would be.
+FOUND = ALL_ELEMENTS + """
+const found = (name) => all
+  .filter((e) => e.id && (e.id === name || e.id.endsWith("." + name)) &&
+                 e.getAttribute("aria-hidden") === "false")
+  .map((e) => [e, e.getBoundingClientRect()])
+  .sort(([, a], [, b]) => a.top - b.top || a.left - b.left)
+  .map(([e]) => e);
+"""
 
-def chromium_path():
-    """Chromium as the user's PATH or STAVELLO_CHROMIUM finds it."""
-    path = os.environ.get("STAVELLO_CHROMIUM") or shutil.which("chromium")
+# A box as plain values, which every engine's script gives back alike.
+BOX = "const box = (e) => { const r = e.getBoundingClientRect(); " \
+      "return {left: r.left, top: r.top, width: r.width, height: r.height}; };"
+
+
+def program(setting, name, package, task):
+    """A program as STAVELLO_<setting> or the user's PATH finds it."""
+    path = os.environ.get(f"STAVELLO_{setting}") or shutil.which(name)
     if not path:
-        raise RuntimeError("no chromium on PATH: install Debian's chromium "
-                           "(script/bootstrap browser does), or set STAVELLO_CHROMIUM")
+        raise RuntimeError(f"no {name} on PATH: install Debian's {package} (script/bootstrap "
+                           f"{task} does), or set STAVELLO_{setting}")
     return path
 
 
@@ -67,33 +92,14 @@ def served(folder):
 
 
 class Browser:
-    """One Chromium, with its own empty profile, in the language given."""
+    """One browser, with its own empty profile, in the language given. An engine gives the
+    primitives: script, go, click_at, type, press, read_console and close; the rest is the
+    same in every engine."""
 
-    def __init__(self, language="en-US", width=1280, height=800, scale=1):
-        self.profile = tempfile.TemporaryDirectory(prefix="stavello-chromium-")
-        options = Options()
-        options.binary_location = chromium_path()
-        for argument in (
-                "--headless", "--disable-gpu", "--no-first-run", "--disable-quic",
-                # Chromium's own connections, which a closed network refuses many at a time.
-                "--disable-background-networking", "--disable-component-update",
-                "--disable-sync", f"--user-data-dir={self.profile.name}",
-                f"--window-size={width},{height}", f"--force-device-scale-factor={scale}",
-                f"--lang={language}"):
-            options.add_argument(argument)
-        # Chromium's sandbox needs a user namespace that root is not given.
-        if hasattr(os, "geteuid") and os.geteuid() == 0:
-            options.add_argument("--no-sandbox")
-        # The page's languages, navigator.languages, which Qt reads as the system's locale.
-        options.add_experimental_option("prefs", {"intl.accept_languages": language})
-        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-        driver = shutil.which("chromedriver") or "/usr/bin/chromedriver"
-        self.driver = webdriver.Chrome(service=Service(driver), options=options)
-        self.console = []
+    engine = None
 
-    def close(self):
-        self.driver.quit()
-        self.profile.cleanup()
+    def __init__(self):
+        self.console = []  # what said() has read of the console so far
 
     def __enter__(self):
         return self
@@ -102,26 +108,68 @@ class Browser:
         self.close()
 
     def script(self, text, *arguments):
-        return self.driver.execute_script(text, *arguments)
+        """Runs the text as a function's body, which reads its plain arguments as arguments[i]
+        and returns a plain value."""
+        raise NotImplementedError
 
-    def wait(self, condition, what):
-        """Waits until the condition holds, or fails saying what was awaited."""
-        try:
-            return WebDriverWait(self.driver, WAIT_SECONDS, poll_frequency=0.02).until(
-                lambda _: condition())
-        except TimeoutException:
-            raise AssertionError(f"waited {WAIT_SECONDS} s for {what}; the console said:\n"
-                                 + "\n".join(self.read_console())) from None
+    def go(self, address):
+        """Loads the page, as far as its load event."""
+        raise NotImplementedError
+
+    def click_at(self, x, y):
+        """A click of the pointer at a point of the page's window."""
+        raise NotImplementedError
+
+    def type(self, text):
+        """Characters typed at whatever has the keyboard's focus."""
+        raise NotImplementedError
+
+    def press(self, *keys):
+        """Keys, named as KeyboardEvent.key names them ("Alt", "End", "ArrowLeft", "f"), pressed
+        in turn and held, then let go in the other order: a chord, such as Alt+F."""
+        raise NotImplementedError
 
     def read_console(self):
-        """Everything the page has written to the console so far, as LEVEL text lines."""
-        self.console += [f"{entry['level']} {entry['message']}"
-                         for entry in self.driver.get_log("browser")]
-        return self.console
+        """What the page has written to the console since the last call, as (level, text), the
+        level "error" for an error; None where the engine's driver cannot read the console."""
+        raise NotImplementedError
+
+    def cdp(self, method, params=None):
+        """A command of the Chrome DevTools Protocol, which Chromium alone speaks: elsewhere the
+        test that sends one is skipped, saying so."""
+        raise unittest.SkipTest(f"{self.engine} speaks no Chrome DevTools Protocol ({method})")
+
+    def close(self):
+        raise NotImplementedError
+
+    def wait(self, condition, what):
+        """Waits until the condition holds, and returns what it gave, or fails saying what was
+        awaited and what the page said meanwhile."""
+        try:
+            return WebDriverWait(self, WAIT_SECONDS, poll_frequency=0.02).until(
+                lambda _: condition())
+        except TimeoutException:
+            raise AssertionError(f"{self.engine} waited {WAIT_SECONDS} s for {what}; the page "
+                                 "said:\n" + "\n".join(self.said())) from None
+
+    def said(self):
+        """Everything the page has said so far: the console, where it can be read, and the
+        page's own record of errors, as lines."""
+        self.console += [f"console {level}: {text}" for level, text in self.read_console() or []]
+        return self.console + [f"page's record: {error}" for error in self.recorded_errors()]
+
+    def recorded_errors(self):
+        return self.script("return window.stavelloErrors || []")
+
+    def errors(self):
+        """The page's errors: those it recorded itself, and the console's, where the engine's
+        driver reads it, of the page's whole life in this browser."""
+        return [line for line in self.said()
+                if line.startswith(("console error", "page's record"))]
 
     def open(self, address):
         """Loads the page and waits for Stavello's first frame, or for its end."""
-        self.driver.get(address)
+        self.go(address)
         self.wait(lambda: self.state() != "loading", "the page to load")
 
     def state(self):
@@ -142,41 +190,131 @@ class Browser:
         self.wait(lambda: self.controls("frmMain.mnuMainMenu"), "Qt's accessibility mirror")
 
     def controls(self, name):
-        """Every control shown in Qt's mirror whose objectName path ends with the name given, as
-        (element, its place on the page) in the order of their places, top to bottom. Qt marks
-        each element of its mirror shown or hidden as its widget is; one it has never shown it
-        leaves unmarked, where its widget would be."""
-        found = self.script(ALL_ELEMENTS + """
-            return all.filter((e) => e.id && (e.id === arguments[0] ||
-                                              e.id.endsWith("." + arguments[0])) &&
-                                     e.getAttribute("aria-hidden") === "false")
-                      .map((e) => [e, e.getBoundingClientRect().toJSON()]);""", name)
-        return sorted(found, key=lambda pair: (pair[1]["top"], pair[1]["left"]))
+        """The boxes of every control shown whose objectName path ends with the name given, top
+        to bottom, then left to right, each as {left, top, width, height}."""
+        return self.script(FOUND + BOX + "return found(arguments[0]).map(box);", name)
 
     def control(self, name, index=-1):
-        """One control by its name; where several windows have it, the one in the window
-        opened last, which cascades below and right of the others: the last in place."""
+        """The box of one control by its name and index among those of the name; where several
+        windows have it, the last is the one in the window opened last, which cascades below
+        and right of the others."""
         found = self.wait(lambda: self.controls(name), f"a control named {name}")
-        return found[index][0]
+        return found[index]
 
-    def page_element(self, element_id):
-        """One of the page's own elements, around the program, by its id."""
-        return self.wait(lambda: self.driver.find_elements("id", element_id),
-                         f"the page's {element_id}")[0]
-
-    def click(self, element):
+    def click(self, name, index=-1):
         """A click of the pointer at the middle of the control, as the student's."""
-        ActionChains(self.driver).move_to_element(element).click().perform()
-
-    def type(self, keys):
-        """Keys typed at whatever has the keyboard's focus."""
-        ActionChains(self.driver).send_keys(keys).perform()
-
-    def press(self, modifier, key):
-        """A key pressed while a modifier, such as Keys.ALT, is held down."""
-        ActionChains(self.driver).key_down(modifier).send_keys(key).key_up(modifier).perform()
+        box = self.control(name, index)
+        self.click_at(box["left"] + box["width"] / 2, box["top"] + box["height"] / 2)
 
     def text(self, name, index=-1):
         """A label's or a text box's text, as Qt's mirror of it holds it: in the element's
         content, whatever its kind."""
-        return self.script("return arguments[0].textContent", self.control(name, index))
+        self.control(name, index)
+        return self.script(FOUND + "return found(arguments[0]).at(arguments[1]).textContent;",
+                           name, index)
+
+    def page_element(self, element_id):
+        """One of the page's own elements, around the program, by its id, once it is there: its
+        text as shown, whether it is shown, and its box."""
+        return self.wait(lambda: self.script(BOX + """
+            const e = document.getElementById(arguments[0]);
+            return e && {text: e.innerText, shown: e.getClientRects().length > 0,
+                         box: box(e)};""", element_id), f"the page's {element_id}")
+
+    def click_page_element(self, element_id):
+        box = self.page_element(element_id)["box"]
+        self.click_at(box["left"] + box["width"] / 2, box["top"] + box["height"] / 2)
+
+
+class SeleniumBrowser(Browser):
+    """The primitives of an engine whose driver Selenium speaks to, self.driver."""
+
+    # Selenium's codes for the keys that are no characters.
+    KEYS = {"Alt": Keys.ALT, "Control": Keys.CONTROL, "Shift": Keys.SHIFT, "Enter": Keys.ENTER,
+            "Tab": Keys.TAB, "Escape": Keys.ESCAPE, "Backspace": Keys.BACKSPACE,
+            "Home": Keys.HOME, "End": Keys.END, "PageUp": Keys.PAGE_UP,
+            "PageDown": Keys.PAGE_DOWN, "ArrowLeft": Keys.LEFT, "ArrowRight": Keys.RIGHT,
+            "ArrowUp": Keys.UP, "ArrowDown": Keys.DOWN, "F4": Keys.F4, "F6": Keys.F6}
+
+    def script(self, text, *arguments):
+        return self.driver.execute_script(text, *arguments)
+
+    def go(self, address):
+        self.driver.get(address)
+
+    def click_at(self, x, y):
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(round(x), round(y)).click()
+        actions.perform()
+
+    def type(self, text):
+        ActionChains(self.driver).send_keys(text).perform()
+
+    def press(self, *keys):
+        actions = ActionChains(self.driver)
+        codes = [self.KEYS.get(key, key) for key in keys]
+        for code in codes:
+            actions.key_down(code)
+        for code in reversed(codes):
+            actions.key_up(code)
+        actions.perform()
+
+
+class ChromiumBrowser(SeleniumBrowser):
+    """Debian's Chromium, headless. STAVELLO_CHROMIUM names another than the one on PATH."""
+
+    engine = "chromium"
+
+    def __init__(self, language="en-US", width=1280, height=800, scale=1, webassembly=True):
+        super().__init__()
+        self.profile = tempfile.TemporaryDirectory(prefix="stavello-chromium-")
+        options = ChromiumOptions()
+        options.binary_location = program("CHROMIUM", "chromium", "chromium", "chromium")
+        for argument in (
+                "--headless", "--disable-gpu", "--no-first-run", "--disable-quic",
+                # Chromium's own connections, which a closed network refuses many at a time.
+                "--disable-background-networking", "--disable-component-update",
+                "--disable-sync", f"--user-data-dir={self.profile.name}",
+                f"--window-size={width},{height}", f"--force-device-scale-factor={scale}",
+                f"--lang={language}"):
+            options.add_argument(argument)
+        # Chromium's sandbox needs a user namespace that root is not given.
+        if hasattr(os, "geteuid") and os.geteuid() == 0:
+            options.add_argument("--no-sandbox")
+        # The page's languages, navigator.languages, which Qt reads as the system's locale.
+        options.add_experimental_option("prefs", {"intl.accept_languages": language})
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        driver = shutil.which("chromedriver") or "/usr/bin/chromedriver"
+        self.driver = webdriver.Chrome(service=ChromiumService(driver), options=options)
+        # The window's size is the page's viewport with Chromium's frame around it, never less
+        # than 500 px wide: the page is given the size asked for, as a phone's screen is.
+        self.cdp("Emulation.setDeviceMetricsOverride",
+                 {"width": width, "height": height, "deviceScaleFactor": scale,
+                  "screenWidth": width, "screenHeight": height, "mobile": False})
+        if not webassembly:
+            self.cdp("Page.addScriptToEvaluateOnNewDocument",
+                     {"source": "delete window.WebAssembly;"})
+
+    def cdp(self, method, params=None):
+        """A command of the Chrome DevTools Protocol, which Chromium alone speaks."""
+        return self.driver.execute_cdp_cmd(method, params or {})
+
+    def read_console(self):
+        return [("error" if entry["level"] == "SEVERE" else entry["level"].lower(),
+                 entry["message"]) for entry in self.driver.get_log("browser")]
+
+    def close(self):
+        self.driver.quit()
+        self.profile.cleanup()
+
+
+# The engines by name, in the order the tests and the documents give them.
+ENGINES = {browser.engine: browser for browser in (ChromiumBrowser,)}
+
+
+def launch(engine, language="en-US", width=1280, height=800, scale=1, webassembly=True):
+    """A browser of the engine named, in the language given, whose page has a viewport of the
+    width and height given in CSS pixels, each of `scale` device pixels, and WebAssembly or
+    not."""
+    return ENGINES[engine](language=language, width=width, height=height, scale=scale,
+                           webassembly=webassembly)
