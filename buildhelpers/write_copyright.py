@@ -38,8 +38,9 @@ def c_order(name):
 
 def tree_files(source_dir):
     """Every regular file of the tree, relative to it, except the licence texts, reuse's own data,
-    any build tree inside it (a directory holding a CMakeCache.txt) and the web page that
-    script/web installs from one, build/web."""
+    any build tree inside it (a directory holding a CMakeCache.txt), the web page that
+    script/web installs from one, build/web, and the Node modules that script/bootstrap installs
+    for the browser tests from the registry, tests/web/node_modules."""
     found = []
     for directory, subdirectories, files in os.walk(source_dir):
         relative = os.path.relpath(directory, source_dir)
@@ -48,7 +49,8 @@ def tree_files(source_dir):
             continue
         subdirectories[:] = [name for name in subdirectories if name != ".git" and
                              os.path.normpath(os.path.join(relative, name)) not in
-                             ("LICENSES", ".reuse", os.path.join("build", "web"))]
+                             ("LICENSES", ".reuse", os.path.join("build", "web"),
+                              os.path.join("tests", "web", "node_modules"))]
         for name in files:
             path = os.path.normpath(os.path.join(relative, name))
             if not os.path.islink(os.path.join(directory, name)):
