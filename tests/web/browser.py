@@ -5,7 +5,9 @@
 and its benchmark, served from the build's folder on 127.0.0.1 as a web server would serve it
 (buildhelpers/web_server.py):
 
-  chromium   Debian's Chromium, headless, through chromium-driver with Selenium.
+  chromium   Debian's Chromium, headless, through chromium-driver with Selenium;
+  firefox    Debian's Firefox ESR, headless, through puppeteer-core over WebDriver BiDi, which
+             runs in Node (firefox-bidi.mjs) and takes its commands as JSON lines.
 
 Each is driven the same way, as a student would drive the page: the program's controls are found
 in Qt's mirror of them in the page, which names each by the objectName path of its widget, and a
@@ -15,9 +17,12 @@ fixed time.
 """
 
 import contextlib
+import json
 import os
 import pathlib
+import select
 import shutil
+import subprocess
 import sys
 import tempfile
 import threading
@@ -40,6 +45,9 @@ import web_server  # noqa: E402 - found through the path above
 # Long enough for a slow machine to compile the WebAssembly; a hang fails well inside the
 # group's time limit (tests/web/CMakeLists.txt).
 WAIT_SECONDS = 30
+# How long one command of the Firefox bridge may take: a page's load, which waits for the
+# WebAssembly's download, takes the longest.
+COMMAND_SECONDS = 60
 
 # Every element of the document, those inside shadow roots too, where Qt keeps its windows.
 ALL_ELEMENTS = """
@@ -308,8 +316,80 @@ class ChromiumBrowser(SeleniumBrowser):
         self.profile.cleanup()
 
 
+class FirefoxBrowser(Browser):
+    """Debian's Firefox ESR, headless, driven over WebDriver BiDi by puppeteer-core in Node,
+    which script/bootstrap firefox installs beside this file: firefox-bidi.mjs takes each command
+    as a line of JSON and answers with one. STAVELLO_FIREFOX names another Firefox than
+    firefox-esr on PATH."""
+
+    engine = "firefox"
+
+    def __init__(self, language="en-US", width=1280, height=800, scale=1, webassembly=True):
+        super().__init__()
+        if not (HERE / "node_modules" / "puppeteer-core").is_dir():
+            raise RuntimeError(f"no puppeteer-core in {HERE / 'node_modules'}: "
+                               "script/bootstrap firefox installs it")
+        node = program("NODE", "node", "nodejs", "firefox")
+        self.bridge = subprocess.Popen([node, str(HERE / "firefox-bidi.mjs")],
+                                       stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                       text=True)
+        try:
+            self.version = self.command(
+                "launch", executable=program("FIREFOX", "firefox-esr", "firefox-esr", "firefox"),
+                language=language, width=width, height=height, scale=scale,
+                webassembly=webassembly)
+        except BaseException:
+            self.bridge.kill()
+            self.bridge.wait()
+            raise
+
+    def command(self, name, **parameters):
+        """Sends the bridge a command, and returns its answer."""
+        self.bridge.stdin.write(json.dumps({"command": name, **parameters}) + "\n")
+        self.bridge.stdin.flush()
+        ready, _, _ = select.select([self.bridge.stdout], [], [], COMMAND_SECONDS)
+        if not ready:
+            raise AssertionError(f"firefox-bidi.mjs did not answer {name} in "
+                                 f"{COMMAND_SECONDS} s")
+        line = self.bridge.stdout.readline()
+        if not line:
+            raise RuntimeError(f"firefox-bidi.mjs ended, with {self.bridge.wait()}, "
+                               f"at {name}")
+        answer = json.loads(line)
+        if "error" in answer:
+            raise RuntimeError(f"firefox-bidi.mjs failed at {name}: {answer['error']}")
+        return answer["value"]
+
+    def script(self, text, *arguments):
+        return self.command("script", body=text, arguments=arguments)
+
+    def go(self, address):
+        self.command("go", address=address)
+
+    def click_at(self, x, y):
+        self.command("click", x=x, y=y)
+
+    def type(self, text):
+        self.command("type", text=text)
+
+    def press(self, *keys):
+        self.command("press", keys=keys)
+
+    def read_console(self):
+        return [tuple(entry) for entry in self.command("console")]
+
+    def close(self):
+        if self.bridge.poll() is None:
+            try:
+                self.command("close")
+            finally:
+                self.bridge.stdin.close()
+                self.bridge.wait(COMMAND_SECONDS)
+        self.bridge.stdout.close()
+
+
 # The engines by name, in the order the tests and the documents give them.
-ENGINES = {browser.engine: browser for browser in (ChromiumBrowser,)}
+ENGINES = {browser.engine: browser for browser in (ChromiumBrowser, FirefoxBrowser)}
 
 
 def launch(engine, language="en-US", width=1280, height=800, scale=1, webassembly=True):
