@@ -7,7 +7,9 @@ and its benchmark, served from the build's folder on 127.0.0.1 as a web server w
 
   chromium   Debian's Chromium, headless, through chromium-driver with Selenium;
   firefox    Debian's Firefox ESR, headless, through puppeteer-core over WebDriver BiDi, which
-             runs in Node (firefox-bidi.mjs) and takes its commands as JSON lines.
+             runs in Node (firefox-bidi.mjs) and takes its commands as JSON lines;
+  webkitgtk  WebKitGTK's MiniBrowser, through webkit2gtk-driver with Selenium, on an Xvfb
+             display of its own.
 
 Each is driven the same way, as a student would drive the page: the program's controls are found
 in Qt's mirror of them in the page, which names each by the objectName path of its widget, and a
@@ -17,6 +19,7 @@ fixed time.
 """
 
 import contextlib
+import glob
 import json
 import os
 import pathlib
@@ -36,6 +39,8 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
+from selenium.webdriver.webkitgtk import options as webkit_options
+from selenium.webdriver.webkitgtk.service import Service as WebKitService
 
 sys.dont_write_bytecode = True
 HERE = pathlib.Path(__file__).resolve().parent
@@ -45,8 +50,8 @@ import web_server  # noqa: E402 - found through the path above
 # Long enough for a slow machine to compile the WebAssembly; a hang fails well inside the
 # group's time limit (tests/web/CMakeLists.txt).
 WAIT_SECONDS = 30
-# How long one command of the Firefox bridge may take: a page's load, which waits for the
-# WebAssembly's download, takes the longest.
+# How long one command of the Firefox bridge, or the start of a display, may take: a page's
+# load, which waits for the WebAssembly's download, takes the longest.
 COMMAND_SECONDS = 60
 
 # Every element of the document, those inside shadow roots too, where Qt keeps its windows.
@@ -388,8 +393,134 @@ class FirefoxBrowser(Browser):
         self.bridge.stdout.close()
 
 
+class Display:
+    """A private X display of Xvfb's, on the first free number, for as long as the object."""
+
+    def __init__(self, width, height):
+        read, write = os.pipe()
+        try:
+            self.server = subprocess.Popen(
+                [program("XVFB", "Xvfb", "xvfb", "webkitgtk"), "-displayfd", str(write),
+                 "-nolisten", "tcp", "-screen", "0", f"{width}x{height}x24"],
+                pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            os.close(write)
+            write = None
+            # Xvfb writes the display's number once it takes connections.
+            number = b""
+            while not number.endswith(b"\n"):
+                ready, _, _ = select.select([read], [], [], COMMAND_SECONDS)
+                chunk = os.read(read, 16) if ready else b""
+                if not chunk:
+                    self.close()
+                    raise RuntimeError(f"Xvfb gave no display in {COMMAND_SECONDS} s")
+                number += chunk
+            self.name = f":{number.decode().strip()}"
+        finally:
+            os.close(read)
+            if write is not None:
+                os.close(write)
+
+    def close(self):
+        self.server.terminate()
+        self.server.wait(COMMAND_SECONDS)
+
+
+class Locales:
+    """The locales a WebKitGTK browser runs in, compiled once for each language with glibc's
+    localedef into a folder of the process's own: WebKitGTK takes its language, and so the
+    page's, from the locale it runs in, and a system need not have the locale of a test's
+    language."""
+
+    folder = None
+
+    @classmethod
+    def of(cls, language):
+        """The folder to give as LOCPATH, and the locale's name, for a language as de-DE."""
+        if cls.folder is None:
+            cls.folder = tempfile.TemporaryDirectory(prefix="stavello-locales-")
+        name = language.replace("-", "_")
+        if not (pathlib.Path(cls.folder.name) / f"{name}.UTF-8").is_dir():
+            subprocess.run(["localedef", "-i", name, "-f", "UTF-8",
+                            f"{cls.folder.name}/{name}.UTF-8"], check=True)
+        return cls.folder.name, f"{name}.UTF-8"
+
+
+class WebKitOptions(webkit_options.Options):
+    """MiniBrowser's options, with W3C's capabilities alone: Debian 12's Selenium adds the old
+    "platform" of its own, and warns of it."""
+
+    @property
+    def default_capabilities(self):
+        return {"browserName": "MiniBrowser"}
+
+
+class WebKitBrowser(SeleniumBrowser):
+    """WebKitGTK's MiniBrowser, through WebKitWebDriver, on an Xvfb display of its own so that
+    browsers run side by side. STAVELLO_MINIBROWSER names another MiniBrowser."""
+
+    engine = "webkitgtk"
+
+    def __init__(self, language="en-US", width=1280, height=800, scale=1, webassembly=True):
+        super().__init__()
+        # GTK scales its windows by whole numbers alone (GDK_SCALE).
+        if scale != int(scale):
+            raise unittest.SkipTest(f"WebKitGTK scales by whole numbers alone, not {scale}")
+        minibrowser = os.environ.get("STAVELLO_MINIBROWSER") or next(
+            iter(sorted(glob.glob("/usr/lib/*/webkit2gtk-4.1/MiniBrowser"))), None)
+        if not minibrowser:
+            raise RuntimeError("no WebKitGTK MiniBrowser: install Debian's webkit2gtk-driver "
+                               "(script/bootstrap webkitgtk does), or set STAVELLO_MINIBROWSER")
+        locales, locale = Locales.of(language)
+        self.display = Display(width * int(scale), height * int(scale))
+        environment = dict(os.environ, DISPLAY=self.display.name, LOCPATH=locales,
+                           LC_ALL=locale, GDK_SCALE=str(int(scale)))
+        # JavaScriptCore's own setting, which takes WebAssembly out of the page.
+        if not webassembly:
+            environment["JSC_useWasm"] = "false"
+        options = WebKitOptions()
+        options.binary_location = minibrowser
+        options.add_argument("--automation")
+        # The driver is started here, with the display and the locale, rather than by
+        # webdriver.WebKitGTK, which in Debian 12's Selenium gives it no environment of ours.
+        self.service = WebKitService(
+            program("WEBKITWEBDRIVER", "WebKitWebDriver", "webkit2gtk-driver", "webkitgtk"),
+            env=environment)
+        self.driver = None
+        try:
+            self.service.start()
+            self.driver = webdriver.Remote(self.service.service_url, options=options)
+            self.size_viewport(width, height)
+        except BaseException:
+            self.close()
+            raise
+
+    def size_viewport(self, width, height):
+        """Sizes the window so that the page's viewport is of the size given: the window's
+        size is MiniBrowser's with its frame, which MiniBrowser keeps at least 447 px wide."""
+        self.driver.set_window_rect(0, 0, width, height)
+        viewport = lambda: self.script("return [innerWidth, innerHeight]")  # noqa: E731
+        inner_width, inner_height = viewport()
+        self.driver.set_window_rect(0, 0, 2 * width - inner_width, 2 * height - inner_height)
+        if viewport() != [width, height]:
+            raise unittest.SkipTest(f"MiniBrowser gives no viewport of {width}x{height}, but "
+                                    f"{'x'.join(map(str, viewport()))}")
+
+    def read_console(self):
+        return None  # WebKitWebDriver has no log to read
+
+    def close(self):
+        try:
+            if self.driver:
+                self.driver.quit()
+            self.service.stop()
+        finally:
+            # MiniBrowser outlives its driver, but not its display.
+            self.display.close()
+
+
 # The engines by name, in the order the tests and the documents give them.
-ENGINES = {browser.engine: browser for browser in (ChromiumBrowser, FirefoxBrowser)}
+ENGINES = {browser.engine: browser
+           for browser in (ChromiumBrowser, FirefoxBrowser, WebKitBrowser)}
 
 
 def launch(engine, language="en-US", width=1280, height=800, scale=1, webassembly=True):
