@@ -106,8 +106,8 @@ def served(folder):
 
 class Browser:
     """One browser, with its own empty profile, in the language given. An engine gives the
-    primitives: script, go, click_at, type, press, read_console and close; the rest is the
-    same in every engine."""
+    primitives: script, go, click_at, type, press, read_console, screenshot and close; the rest is
+    the same in every engine."""
 
     engine = None
 
@@ -145,6 +145,10 @@ class Browser:
     def read_console(self):
         """What the page has written to the console since the last call, as (level, text), the
         level "error" for an error; None where the engine's driver cannot read the console."""
+        raise NotImplementedError
+
+    def screenshot(self, path):
+        """Saves what the page's viewport shows, as PNG, to the path given."""
         raise NotImplementedError
 
     def cdp(self, method, params=None):
@@ -272,6 +276,9 @@ class SeleniumBrowser(Browser):
             actions.key_up(code)
         actions.perform()
 
+    def screenshot(self, path):
+        self.driver.save_screenshot(str(path))
+
 
 class ChromiumBrowser(SeleniumBrowser):
     """Debian's Chromium, headless. STAVELLO_CHROMIUM names another than the one on PATH."""
@@ -382,6 +389,9 @@ class FirefoxBrowser(Browser):
 
     def read_console(self):
         return [tuple(entry) for entry in self.command("console")]
+
+    def screenshot(self, path):
+        self.command("screenshot", path=str(path))
 
     def close(self):
         if self.bridge.poll() is None:

@@ -55,6 +55,9 @@ const commands = {
     for (const key of keys) await page.keyboard.down(key);
     for (const key of [...keys].reverse()) await page.keyboard.up(key);
   },
+  async screenshot({ path }) {
+    await page.screenshot({ path });
+  },
   async console() {
     return messages.splice(0);
   },
