@@ -81,6 +81,19 @@ const found = (name) => all
 BOX = "const box = (e) => { const r = e.getBoundingClientRect(); " \
       "return {left: r.left, top: r.top, width: r.width, height: r.height}; };"
 
+# The element that has the keyboard's focus, inside the shadow roots where Qt keeps its windows,
+# as plain values: whether it takes text, as an on-screen keyboard opens for, and its text.
+FOCUSED = """
+let e = document.activeElement;
+while (e && e.shadowRoot && e.shadowRoot.activeElement) e = e.shadowRoot.activeElement;
+if (!e || e === document.body) return null;
+const takesText = e.isContentEditable || e.tagName === "TEXTAREA" ||
+                  (e.tagName === "INPUT" && !e.readOnly && !e.disabled);
+return {tag: e.tagName, takesText: takesText, inputMode: e.inputMode || "",
+        value: e.value ?? null,
+        attributes: Object.fromEntries([...e.attributes].map((a) => [a.name, a.value]))};
+"""
+
 
 def program(setting, name, package, task):
     """A program as STAVELLO_<setting> or the user's PATH finds it."""
@@ -158,6 +171,40 @@ class Browser:
 
     def close(self):
         raise NotImplementedError
+
+    def emulate_touch_screen(self, width, height, scale):
+        """Makes the page a phone's or a tablet's, before it loads: a screen of width x height
+        CSS px with scale device pixels to each, held by a finger, with no mouse and no
+        keyboard."""
+        self.cdp("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": scale, "mobile": True})
+        self.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+
+    def tap_at(self, x, y):
+        """A finger's tap at a point of the page."""
+        self.cdp("Input.dispatchTouchEvent",
+                 {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+        self.cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+    def tap(self, name, index=-1, across=0.5):
+        """A tap on the control, at the share of its width given, half-way down."""
+        box = self.control(name, index)
+        self.tap_at(box["left"] + box["width"] * across, box["top"] + box["height"] / 2)
+
+    def insert_text(self, text):
+        """Text that an on-screen keyboard commits, with no key event, as a swipe or a
+        suggestion does."""
+        self.cdp("Input.insertText", {"text": text})
+
+    def compose(self, text):
+        """An on-screen keyboard's composition, shown underlined until the keyboard commits it:
+        the whole of it as it now stands."""
+        self.cdp("Input.imeSetComposition",
+                 {"text": text, "selectionStart": len(text), "selectionEnd": len(text)})
+
+    def focused(self):
+        """The element with the keyboard's focus, as FOCUSED gives it, or None."""
+        return self.script(FOCUSED)
 
     def wait(self, condition, what):
         """Waits until the condition holds, and returns what it gave, or fails saying what was
