@@ -3,10 +3,10 @@
 
 // Draws Stavello's pictures: the two staffs, the 38 notes and two staff stretches as JPEG files,
 // at the size the window lays them out in and at twice that size for screens with more device
-// pixels, the toolbar glyph and program icons as PNG files, and the Windows installer's pictures
-// as bitmaps. Clefs, the common-time sign, note heads and flags come from the Emmentaler
-// engraving font; staff lines, ledger lines and stems are drawn on whole pixels so they stay
-// crisp.
+// pixels, the toolbar glyph, the program icons and the web page's icons as PNG files, and the
+// Windows installer's pictures as bitmaps. Clefs, the common-time sign, note heads and flags come
+// from the Emmentaler engraving font; staff lines, ledger lines and stems are drawn on whole
+// pixels so they stay crisp.
 //
 //   DrawPictures <font.otf> <repository root>
 #include <cstdio>
@@ -35,6 +35,10 @@ struct PictureSet {
 
 constexpr PictureSet PictureSets[] = {{1, "images"}, {2, "images-2x"}};
 
+// The web page's icons, apart from the program's: only the page wants these sizes.
+constexpr int WebIconSizes[] = {192, 512};
+constexpr int WebMaskableIconSize = 512;
+
 void drawAll(const EngravingFont& font, const std::filesystem::path& root) {
   for (const PictureSet& set : PictureSets) {
     const std::filesystem::path jpegs = root / "pictures" / set.folder;
@@ -50,6 +54,17 @@ void drawAll(const EngravingFont& font, const std::filesystem::path& root) {
   for (const int size : IconSizes) {
     writePng(programIcon(font, size), images / ("stavello-" + std::to_string(size) + ".png"));
   }
+
+  // The web page's manifest offers these to browsers that install it and launchers that list it
+  // (app/web/stavello.webmanifest.in): Chromium asks for one of 144 pixels or more, Android for
+  // 512.
+  const std::filesystem::path web = root / "app" / "web";
+  std::filesystem::create_directories(web);
+  for (const int size : WebIconSizes) {
+    writePng(programIcon(font, size), web / ("stavello-" + std::to_string(size) + ".png"));
+  }
+  writePng(maskableIcon(font, WebMaskableIconSize),
+           web / ("stavello-maskable-" + std::to_string(WebMaskableIconSize) + ".png"));
 
   const std::filesystem::path installer = root / "app" / "images";
   std::filesystem::create_directories(installer);

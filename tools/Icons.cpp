@@ -60,13 +60,25 @@ constexpr int InstallerHeaderHeight = 57;
 constexpr int HeaderIconSize = 48;
 constexpr int HeaderIconMargin = 8;
 
-// The program icon, size x size pixels, with its top left corner at (left, top).
-void drawIcon(Canvas& canvas, const EngravingFont& font, int left, int top, int size) {
-  canvas.disc(left + size / 2.0, top + size / 2.0, size / 2.0 - size * IconDiscMargin, DiscBlue);
+// A launcher shows a maskable icon cut to a shape of its own, which keeps at least the circle of
+// this share of the icon's size across its middle. The icon is drawn there, at that size, on a
+// ground of its blue.
+constexpr double MaskableSafeShare = 0.8;
+
+// The program icon's clef, as the icon size x size pixels with its top left corner at (left,
+// top) has it.
+void drawIconClef(Canvas& canvas, const EngravingFont& font, double left, double top,
+                  double size) {
   const double pixelSize = size * IconClefShare / TrebleClefHeight;
   const double width = TrebleClefWidth * pixelSize;
   const double originY = top + size * IconClefMargin + TrebleClefTop * pixelSize;
   font.draw(canvas, "clefs.G", pixelSize, left + (size - width) / 2, originY, White);
+}
+
+// The program icon, size x size pixels, with its top left corner at (left, top).
+void drawIcon(Canvas& canvas, const EngravingFont& font, int left, int top, int size) {
+  canvas.disc(left + size / 2.0, top + size / 2.0, size / 2.0 - size * IconDiscMargin, DiscBlue);
+  drawIconClef(canvas, font, left, top, size);
 }
 
 }  // namespace
@@ -92,6 +104,14 @@ Canvas toolbarGlyph(const EngravingFont& font) {
 Canvas programIcon(const EngravingFont& font, int size) {
   Canvas canvas(size, size, White, 0);
   drawIcon(canvas, font, 0, 0, size);
+  return canvas;
+}
+
+Canvas maskableIcon(const EngravingFont& font, int size) {
+  Canvas canvas(size, size, DiscBlue, 1);
+  const double inner = size * MaskableSafeShare;
+  const double margin = (size - inner) / 2;
+  drawIconClef(canvas, font, margin, margin, inner);
   return canvas;
 }
 

@@ -15,6 +15,11 @@ Canvas toolbarGlyph(const EngravingFont& font);
 // The program's icon at size x size pixels: a white treble clef on a blue disc.
 Canvas programIcon(const EngravingFont& font, int size);
 
+// The program icon for a launcher that cuts icons to a shape of its own, as the web page's
+// manifest offers it: the icon's clef, as the icon would have it drawn across the middle of the
+// launcher's least shape, on a square of the icon's blue.
+Canvas maskableIcon(const EngravingFont& font, int size);
+
 // The Windows installer's picture down the left of its welcome and finish pages: a white treble
 // staff with its clef on the icon's blue.
 Canvas installerWelcome(const EngravingFont& font);
