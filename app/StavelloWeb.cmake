@@ -3,8 +3,8 @@
 
 # What makes Stavello a web page: the browser's platform plugin linked in, the program linked for
 # size, and a static folder to copy to any web server, which the install step makes: the page and
-# its script, Qt's loader, the program's script and WebAssembly, the icon and the notices of the
-# libraries linked in.
+# its script, Qt's loader, the program's script and WebAssembly, the manifest and icons that make
+# it an installable app and the notices of the libraries linked in.
 
 stavello_link_qt_plugins(Stavello Qt6::QWasmIntegrationPlugin)
 # Every byte is downloaded before the first frame, so the link optimises for size, as the
@@ -16,15 +16,18 @@ target_link_options(Stavello PRIVATE -Oz -sDYNAMIC_EXECUTION=0)
 get_target_property(program_name Stavello OUTPUT_NAME)
 set(export_name createStavello)
 set_target_properties(Stavello PROPERTIES QT_WASM_EXPORT_NAME ${export_name})
-# The page and its script.
+# The page, its script and its manifest.
 set(page_files "")
-foreach(name IN ITEMS stavello.html stavello-page.js)
+foreach(name IN ITEMS stavello.html stavello-page.js stavello.webmanifest)
   configure_file(web/${name}.in ${CMAKE_CURRENT_BINARY_DIR}/web/${name} @ONLY)
   list(APPEND page_files ${CMAKE_CURRENT_BINARY_DIR}/web/${name})
 endforeach()
 install(FILES
   ${page_files}
   web/stavello.css
+  web/stavello-192.png
+  web/stavello-512.png
+  web/stavello-maskable-512.png
   ${QT6_INSTALL_PREFIX}/plugins/platforms/qtloader.js
   $<TARGET_FILE_DIR:Stavello>/${program_name}.js
   $<TARGET_FILE_DIR:Stavello>/${program_name}.wasm

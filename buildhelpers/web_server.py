@@ -23,6 +23,7 @@ TYPES = {
     ".wasm": "application/wasm",
     ".txt": "text/plain; charset=utf-8",
     ".png": "image/png",
+    ".webmanifest": "application/manifest+json",
 }
 
 
