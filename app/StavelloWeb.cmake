@@ -4,7 +4,7 @@
 # What makes Stavello a web page: the browser's platform plugin linked in, the program linked for
 # size, and a static folder to copy to any web server, which the install step makes: the page and
 # its script, Qt's loader, the program's script and WebAssembly, the manifest and icons that make
-# it an installable app and the notices of the libraries linked in.
+# it an installable app, its offline worker and the notices of the libraries linked in.
 
 stavello_link_qt_plugins(Stavello Qt6::QWasmIntegrationPlugin)
 # Every byte is downloaded before the first frame, so the link optimises for size, as the
@@ -16,9 +16,10 @@ target_link_options(Stavello PRIVATE -Oz -sDYNAMIC_EXECUTION=0)
 get_target_property(program_name Stavello OUTPUT_NAME)
 set(export_name createStavello)
 set_target_properties(Stavello PROPERTIES QT_WASM_EXPORT_NAME ${export_name})
-# The page, its script and its manifest.
+# The page, its script, its manifest and its offline worker, whose list of files
+# buildhelpers/finish_web_site.py writes after the install.
 set(page_files "")
-foreach(name IN ITEMS stavello.html stavello-page.js stavello.webmanifest)
+foreach(name IN ITEMS stavello.html stavello-page.js stavello.webmanifest stavello-worker.js)
   configure_file(web/${name}.in ${CMAKE_CURRENT_BINARY_DIR}/web/${name} @ONLY)
   list(APPEND page_files ${CMAKE_CURRENT_BINARY_DIR}/web/${name})
 endforeach()
