@@ -26,6 +26,10 @@ TYPES = {
     ".webmanifest": "application/manifest+json",
 }
 
+# The strictest policy the page runs under, which a school's server may send: scripts and style
+# only from the site's own files, WebAssembly compiled from them, and nothing else from anywhere.
+POLICY = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'"
+
 
 class Handler(http.server.SimpleHTTPRequestHandler):
     def send_head(self):
@@ -54,6 +58,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     def end_headers(self):
         # A rebuilt page is fetched again rather than taken from the browser's cache.
         self.send_header("Cache-Control", "no-cache")
+        self.send_header("Content-Security-Policy", POLICY)
         super().end_headers()
 
     def log_message(self, format, *args):  # noqa: A002 - the base class's name
