@@ -105,9 +105,10 @@ def program(setting, name, package, task):
 
 
 @contextlib.contextmanager
-def served(folder):
-    """The address of the folder's page, served on a free port while the block runs."""
-    server = web_server.serve(folder, 0)
+def served(folder, port=0):
+    """The address of the folder's page, served while the block runs on the port given, or on a
+    free one: a page served again at its address is the same site to the browser."""
+    server = web_server.serve(folder, port)
     thread = threading.Thread(target=server.serve_forever, daemon=True)
     thread.start()
     try:
