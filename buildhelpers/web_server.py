@@ -65,10 +65,11 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-def serve(folder, port):
-    """A server of the folder on 127.0.0.1; port 0 takes a free one."""
+def serve(folder, port, host="127.0.0.1"):
+    """A server of the folder on the machine's address given, 127.0.0.1 unless told; port 0
+    takes a free one."""
     handler = functools.partial(Handler, directory=str(folder))
-    return http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
+    return http.server.ThreadingHTTPServer((host, port), handler)
 
 
 def main(argv):

@@ -105,14 +105,15 @@ def program(setting, name, package, task):
 
 
 @contextlib.contextmanager
-def served(folder, port=0):
-    """The address of the folder's page, served while the block runs on the port given, or on a
-    free one: a page served again at its address is the same site to the browser."""
-    server = web_server.serve(folder, port)
+def served(folder, port=0, host="127.0.0.1"):
+    """The address of the folder's page, served while the block runs on the machine's address
+    given and the port given, or on a free one: a page served again at its address is the same
+    site to the browser."""
+    server = web_server.serve(folder, port, host)
     thread = threading.Thread(target=server.serve_forever, daemon=True)
     thread.start()
     try:
-        yield f"http://127.0.0.1:{server.server_address[1]}/stavello.html"
+        yield f"http://{host}:{server.server_address[1]}/stavello.html"
     finally:
         server.shutdown()
         server.server_close()
