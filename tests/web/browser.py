@@ -208,14 +208,14 @@ class Browser:
         """The element with the keyboard's focus, as FOCUSED gives it, or None."""
         return self.script(FOCUSED)
 
-    def wait(self, condition, what):
+    def wait(self, condition, what, seconds=WAIT_SECONDS):
         """Waits until the condition holds, and returns what it gave, or fails saying what was
         awaited and what the page said meanwhile."""
         try:
-            return WebDriverWait(self, WAIT_SECONDS, poll_frequency=0.02).until(
+            return WebDriverWait(self, seconds, poll_frequency=0.02).until(
                 lambda _: condition())
         except TimeoutException:
-            raise AssertionError(f"{self.engine} waited {WAIT_SECONDS} s for {what}; the page "
+            raise AssertionError(f"{self.engine} waited {seconds} s for {what}; the page "
                                  "said:\n" + "\n".join(self.said())) from None
 
     def said(self):
