@@ -41,8 +41,8 @@ int main(int argc, char* argv[]) {
   stavello::TfrmMain frmMain(clock, naming, pointer);
 #ifdef Q_OS_WASM
   // Both before the frame shows: it shows at the page's scale, and brings no keyboard up.
-  const stavello::PageScale scale(frmMain, pointer);
-  const stavello::WebKeyboard keyboard;
+  stavello::PageScale scale(frmMain, pointer);
+  stavello::WebKeyboard keyboard;
 #endif
   frmMain.show();
 #ifdef Q_OS_WASM

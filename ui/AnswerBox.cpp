@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -73,6 +74,23 @@ QString latinAnswerText(const QKeyEvent& press) {
   return latin != 0 ? QString::fromUcs4(&latin, 1) : press.text();
 }
 
+// A composition's cursor and formats, placed in what is left of it once its first letters are
+// cut off.
+QList<QInputMethodEvent::Attribute> withoutFirst(qsizetype letters,
+                                                 QList<QInputMethodEvent::Attribute> attributes) {
+  const int cut = static_cast<int>(letters);
+  for (QInputMethodEvent::Attribute& attribute : attributes) {
+    if (attribute.type == QInputMethodEvent::Cursor) {
+      attribute.start = std::max(0, attribute.start - cut);
+    } else if (attribute.type == QInputMethodEvent::TextFormat) {
+      const int end = std::max(0, attribute.start + attribute.length - cut);
+      attribute.start = std::max(0, attribute.start - cut);
+      attribute.length = end - attribute.start;
+    }
+  }
+  return attributes;
+}
+
 }  // namespace
 
 AnswerBox::AnswerBox(AnswerForm form, QWidget* parent) : QLineEdit(parent), FForm(form) {}
@@ -113,7 +131,8 @@ void AnswerBox::inputMethodEvent(QInputMethodEvent* event) {
   }
   // What the keyboard sends again of a composition ended under it the box holds already, or has
   // cleared for the next answer; either way it shows no letter twice.
-  QInputMethodEvent rest(withoutShown(event->preeditString()), {});
+  QInputMethodEvent rest(withoutShown(event->preeditString()),
+                         withoutFirst(FShown.size(), event->attributes()));
   rest.setCommitString(withoutShown(event->commitString()));
   if (!event->commitString().isEmpty() || !event->preeditString().startsWith(FShown)) {
     FShown.clear();  // the composition ended, or another began
