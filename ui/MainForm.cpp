@@ -62,7 +62,11 @@ TfrmMain::TfrmMain(const Clock& clock, NoteNaming naming, Pointer pointer)
 
 QSize TfrmMain::sizeForOneDrill() const {
   const QSize drill = TfrmLearnYourNotes::restoredSize(*FClientArea->style());
-  return {drill.width(), menuBar()->sizeHint().height() + ToolbarHeight + drill.height()};
+  // The menu bar's height as the frame's layout gives it, which on Windows' style holds a pixel
+  // below the menu bar that its size hint leaves out.
+  const int menuBarHeight = menuBar()->heightForWidth(drill.width());
+  return {drill.width(), (menuBarHeight >= 0 ? menuBarHeight : menuBar()->sizeHint().height()) +
+                             ToolbarHeight + drill.height()};
 }
 
 void TfrmMain::btnNotesClick() {

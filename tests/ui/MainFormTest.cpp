@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
@@ -253,13 +254,29 @@ void MainFormTest::aMinimisedDrillShrinksToItsTitleAndRestoresToItsSize() {
 
 void MainFormTest::aFrameOfTheSizeForOneDrillShowsAWholeDrill_data() {
   QTest::addColumn<Pointer>("pointer");
-  QTest::newRow("a mouse") << Pointer::Mouse;
-  QTest::newRow("a finger") << Pointer::Touch;
+  QTest::addColumn<QString>("style");  // the application's, where empty
+  QTest::newRow("a mouse") << Pointer::Mouse << QString();
+  QTest::newRow("a finger") << Pointer::Touch << QString();
+  // Whose layout keeps a pixel below the menu bar that the menu bar's size hint leaves out.
+  QTest::newRow("a mouse, in Windows' style") << Pointer::Mouse << QStringLiteral("Windows");
+  QTest::newRow("a finger, in Windows' style") << Pointer::Touch << QStringLiteral("Windows");
 }
 
 // A page on a touch screen scales the program by how many times the screen holds this size.
 void MainFormTest::aFrameOfTheSizeForOneDrillShowsAWholeDrill() {
   QFETCH(Pointer, pointer);
+  QFETCH(QString, style);
+  // The application's style, which the frame's menu bar and its style for a finger take; back
+  // once the frame is gone.
+  const QString applicationStyle = QApplication::style()->name();
+  const auto restoreStyle = qScopeGuard([&] {
+    if (!style.isEmpty()) {
+      QApplication::setStyle(applicationStyle);
+    }
+  });
+  if (!style.isEmpty()) {
+    QApplication::setStyle(style);
+  }
   TfrmMain frame(FClock, NoteNaming::English, pointer);
   frame.setWindowState(Qt::WindowNoState);
   const QSize least = frame.sizeForOneDrill();
