@@ -131,10 +131,12 @@ void AnswerBox::inputMethodEvent(QInputMethodEvent* event) {
   }
   // What the keyboard sends again of a composition ended under it the box holds already, or has
   // cleared for the next answer; either way it shows no letter twice.
-  QInputMethodEvent rest(withoutShown(event->preeditString()),
-                         withoutFirst(FShown.size(), event->attributes()));
+  const QString& preedit = event->preeditString();
+  QInputMethodEvent rest(
+      withoutShown(preedit),
+      withoutFirst(preedit.startsWith(FShown) ? FShown.size() : 0, event->attributes()));
   rest.setCommitString(withoutShown(event->commitString()));
-  if (!event->commitString().isEmpty() || !event->preeditString().startsWith(FShown)) {
+  if (!event->commitString().isEmpty() || !preedit.startsWith(FShown)) {
     FShown.clear();  // the composition ended, or another began
   }
   QLineEdit::inputMethodEvent(&rest);
