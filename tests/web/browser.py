@@ -239,7 +239,9 @@ class Browser:
         self.wait(lambda: self.state() != "loading", "the page to load")
 
     def state(self):
-        return self.script("return document.body.dataset.state")
+        """How far the page is; "loading" too while a document that is loading has no body yet,
+        as after the page's restart reloads it."""
+        return self.script("return document.body ? document.body.dataset.state : 'loading'")
 
     def first_frame_ms(self):
         """Milliseconds from the start of the page's load to the program's first frame."""
