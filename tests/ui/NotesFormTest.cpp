@@ -122,6 +122,8 @@ class NotesFormTest : public QObject {
  private:
   TfrmLearnYourNotes* openWindow(const Clock& clock, NoteNaming naming = NoteNaming::English);
   TfrmLearnYourNotes* startDrill(int level);
+  // A drill of the language's naming started at level 5, showing a note of the letter first.
+  void startDrillShowing(const QString& language, char note);
 
   FakeClock FClock{{ReadingForLhe3}};
   std::unique_ptr<QMdiArea> FArea;
@@ -152,6 +154,12 @@ TfrmLearnYourNotes* NotesFormTest::startDrill(int level) {
   control<QScrollBar>(*FForm, "sbDifficulty")->setValue(level);
   QTest::mouseClick(control<QPushButton>(*FForm, "btnStart"), Qt::LeftButton);
   return FForm;
+}
+
+void NotesFormTest::startDrillShowing(const QString& language, char note) {
+  FClock.setUtcReadings({support::ReadingForLetter(note)});
+  FForm = openWindow(FClock, NoteNamingOfLanguage(language.toStdString()));
+  startDrill(5);
 }
 
 void NotesFormTest::controlsAreLaidOutAsDesigned_data() {
@@ -732,9 +740,7 @@ void NotesFormTest::eachLetterAKeyboardComposesIsOneAnswer() {
   QFETCH(int, answers);
   QFETCH(int, right);
   QFETCH(QString, shown);
-  FClock.setUtcReadings({support::ReadingForLetter(static_cast<char>(note))});
-  FForm = openWindow(FClock, NoteNamingOfLanguage(language.toStdString()));
-  startDrill(5);
+  startDrillShowing(language, static_cast<char>(note));
   AnswerBox* box = control<AnswerBox>(*FForm, "edtNote");
 
   QString composition;  // as the keyboard shows it
@@ -777,9 +783,7 @@ void NotesFormTest::deadKeysAreNotAnswers() {
   QFETCH(int, note);
   QFETCH(QString, letters);
   QFETCH(QString, deadKeyText);
-  FClock.setUtcReadings({support::ReadingForLetter(static_cast<char>(note))});
-  FForm = openWindow(FClock, NoteNamingOfLanguage(language.toStdString()));
-  startDrill(5);
+  startDrillShowing(language, static_cast<char>(note));
   QLineEdit* box = control<QLineEdit>(*FForm, "edtNote");
 
   QTest::keyClick(box, letters.front().toLatin1());
