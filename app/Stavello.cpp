@@ -10,6 +10,7 @@
 
 #include "Fonts.h"
 #include "MainForm.h"
+#include "NoteNamingOfDesktop.h"
 #include "SystemClock.h"
 #include "Translations.h"
 #ifdef Q_OS_WASM

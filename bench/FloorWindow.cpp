@@ -30,10 +30,10 @@
 
 #include "Fonts.h"
 #include "LoadJPEGResource.h"
+#include "LogicalSizes.h"
 #include "Palettes.h"
 #include "Picture.h"
 #include "PictureScale.h"
-#include "PictureSizes.h"
 #include "Translations.h"
 
 namespace {

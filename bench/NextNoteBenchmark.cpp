@@ -14,7 +14,7 @@
 #include "Drill.h"
 #include "SystemClock.h"
 #include "support/EnglishReport.h"
-#include "support/FakeDrillWindow.h"
+#include "support/FakeDrillView.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ class SteppingClock final : public Clock {
 // note it shows, which the benchmark answers with. With FirstCandidate::Rejected the first
 // candidate of every note is refused, and refused again while it comes back, as a candidate
 // without a picture would be.
-class QuietWindow final : public stavello::DrillWindow {
+class QuietWindow final : public stavello::DrillView {
  public:
   explicit QuietWindow(FirstCandidate first) : FFirst(first) {}
 

@@ -25,9 +25,9 @@ constexpr const char* NoteName = "rhc5";
 constexpr auto Scale = stavello::PictureScale::Single;
 
 void LookupAndDecode(benchmark::State& state) {
-  std::optional<Picture> slot;
+  std::optional<Picture> holder;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(stavello::LoadJPEGResource(NoteName, slot, Scale));
+    benchmark::DoNotOptimize(stavello::LoadJPEGResource(NoteName, holder, Scale));
   }
 }
 BENCHMARK(LookupAndDecode);

@@ -18,8 +18,8 @@ char32_t lowerAscii(char32_t c) {
 
 }  // namespace
 
-Drill::Drill(DrillWindow& window, const Clock& clock, NoteNaming naming, ReportWording wording)
-    : FWindow(window), FClock(clock), FNaming(naming), FWording(std::move(wording)) {
+Drill::Drill(DrillView& view, const Clock& clock, NoteNaming naming, ReportWording wording)
+    : FView(view), FClock(clock), FNaming(naming), FWording(std::move(wording)) {
   if (naming.answerForm() == AnswerForm::Syllable) {
     FSyllables.emplace(naming.syllables());
   }
@@ -27,11 +27,11 @@ Drill::Drill(DrillWindow& window, const Clock& clock, NoteNaming naming, ReportW
 
 void Drill::start() {
   FStartTime = FClock.localNow();
-  FWindow.setStageVisibility(Stage::Difficulty, Visibility::Hidden);
-  FWindow.setStageVisibility(Stage::Progress, Visibility::Shown);
+  FView.setStageVisibility(Stage::Difficulty, Visibility::Hidden);
+  FView.setStageVisibility(Stage::Progress, Visibility::Shown);
   NextNote();
-  FWindow.setNoteTimer(TimerSwitch::On);
-  FWindow.focusAnswer();
+  FView.setNoteTimer(TimerSwitch::On);
+  FView.focusAnswer();
 }
 
 void Drill::tick() {
@@ -56,16 +56,16 @@ void Drill::key(char32_t typed) {
 }
 
 void Drill::refresh() {
-  FWindow.setFeedbackColour(White);
-  FWindow.setScoreText(std::to_string(FScore));
-  FWindow.setCountdownText(std::to_string(FCountdown));
+  FView.setFeedbackColour(White);
+  FView.setScoreText(std::to_string(FScore));
+  FView.setCountdownText(std::to_string(FCountdown));
 }
 
 void Drill::stop() {
-  FWindow.setNoteTimer(TimerSwitch::Off);
-  FWindow.setStageVisibility(Stage::Progress, Visibility::Hidden);
+  FView.setNoteTimer(TimerSwitch::Off);
+  FView.setStageVisibility(Stage::Progress, Visibility::Hidden);
   ShowStatistics();
-  FWindow.setStageVisibility(Stage::Statistics, Visibility::Shown);
+  FView.setStageVisibility(Stage::Statistics, Visibility::Shown);
 }
 
 void Drill::NextNote() {
@@ -74,21 +74,21 @@ void Drill::NextNote() {
   Note note;
   do {
     note = RandomNoteName(FClock.utcMillisecondsOfDay());
-  } while (!FWindow.ShowNote(note));
+  } while (!FView.ShowNote(note));
   FNoteLetter = note.letter;
-  FCountdown = HighestLevel - FWindow.difficultyLevel();
+  FCountdown = HighestLevel - FView.difficultyLevel();
 }
 
 void Drill::ShowStatistics() {
   const DateTime elapsed = FClock.localNow() - FStartTime;
-  FWindow.fillStatistics(StatisticsLines(FWindow.difficultyLevel(), elapsed, tally(), FWording));
+  FView.fillStatistics(StatisticsLines(FView.difficultyLevel(), elapsed, tally(), FWording));
 }
 
 void Drill::keyOfLetter(char32_t typed) {
   // Every key is one answer, and the box shows the key alone.
   const char32_t expected = static_cast<unsigned char>(AnswerLetter(FNoteLetter, FNaming));
   judge(lowerAscii(typed) == expected ? std::optional(FNoteLetter) : std::nullopt);
-  FWindow.clearAnswer();
+  FView.clearAnswer();
 }
 
 void Drill::keyOfSyllable(char32_t typed) {
@@ -97,7 +97,7 @@ void Drill::keyOfSyllable(char32_t typed) {
     judge(std::nullopt);
   }
   if (reading.beginsAnswer) {
-    FWindow.clearAnswer();
+    FView.clearAnswer();
   }
   if (reading.finishesAnswer) {
     judge(reading.note);
@@ -108,10 +108,10 @@ void Drill::judge(std::optional<char> named) {
   if (named == FNoteLetter) {
     ++FCorrect;
     FScore += FCountdown;
-    FWindow.setFeedbackColour(Green);
+    FView.setFeedbackColour(Green);
     NextNote();
   } else {
-    FWindow.setFeedbackColour(Red);
+    FView.setFeedbackColour(Red);
   }
   ++FNotesShown;
 }

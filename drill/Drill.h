@@ -9,7 +9,7 @@
 
 #include "Clock.h"
 #include "DrillTally.h"
-#include "DrillWindow.h"
+#include "DrillView.h"
 #include "NoteNaming.h"
 #include "Statistics.h"
 #include "SyllableReader.h"
@@ -27,7 +27,7 @@ class Drill {
  public:
   // The naming says what the student answers with: a note's letter, with H or B for a B, or its
   // syllable. The wording is the report's, in the student's language.
-  Drill(DrillWindow& window, const Clock& clock, NoteNaming naming, ReportWording wording);
+  Drill(DrillView& view, const Clock& clock, NoteNaming naming, ReportWording wording);
 
   // The events that drive a drill, each delivered on the GUI thread.
   void start();
@@ -48,7 +48,7 @@ class Drill {
   // Scores an answer, right if it names the note shown.
   void judge(std::optional<char> named);
 
-  DrillWindow& FWindow;
+  DrillView& FView;
   const Clock& FClock;
   NoteNaming FNaming;
   ReportWording FWording;

@@ -74,14 +74,14 @@ system_clock::time_point Now() {
 }  // namespace
 
 std::uint32_t SystemClock::utcMillisecondsOfDay() const {
-  return MillisecondsOfDayInUtc(Now());
+  return MillisecondsSinceUtcMidnight(Now());
 }
 
 DateTime SystemClock::localNow() const {
   return LocalDateTimeOf(Now());
 }
 
-std::uint32_t MillisecondsOfDayInUtc(system_clock::time_point instant) {
+std::uint32_t MillisecondsSinceUtcMidnight(system_clock::time_point instant) {
   // Flooring, not truncating toward zero, keeps an instant before 1970 within its own day.
   const auto sinceMidnight = instant - std::chrono::floor<std::chrono::days>(instant);
   return static_cast<std::uint32_t>(

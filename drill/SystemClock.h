@@ -23,7 +23,7 @@ class SystemClock final : public Clock {
 // The time of day at an instant in UTC, in milliseconds since midnight: 0 to 86 399 999.
 // SystemClock::utcMillisecondsOfDay reads it at the present instant. An instant before 1970
 // counts from its own midnight too, and a fraction of a millisecond is dropped.
-std::uint32_t MillisecondsOfDayInUtc(std::chrono::system_clock::time_point instant);
+std::uint32_t MillisecondsSinceUtcMidnight(std::chrono::system_clock::time_point instant);
 
 // The local wall clock at an instant, in days since 1970-01-01 and to the millisecond, in the
 // C library's current time zone, or on Windows in the system's, under its present rules.

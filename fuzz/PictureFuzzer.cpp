@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Stavello developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// libFuzzer's entry for the picture path: a name looked up in the store and loaded into a slot,
+// libFuzzer's entry for the picture path: a name looked up in the store and loaded into a holder,
 // and JPEG data decoded into another. Whatever the bytes, the process must go on: a picture that
 // does not decode ends as a PictureError "JPEG error #N" with a real libjpeg message code, and
-// the slot it was meant for keeps the picture it held. Anything else aborts, which libFuzzer
+// the holder it was meant for keeps the picture it held. Anything else aborts, which libFuzzer
 // reports as a crash and keeps the input.
 
 // clang-format off
@@ -39,7 +39,7 @@ namespace {
   std::abort();
 }
 
-// What a slot holds before each attempt, so that a failed one can be seen to leave it alone:
+// What a holder has before each attempt, so that a failed one can be seen to leave it alone:
 // one grey pixel, which no built-in picture is.
 const Picture& heldPicture() {
   static const Picture held{.width = 1, .height = 1, .rgb = {128, 128, 128}};
@@ -88,33 +88,33 @@ void checkLookupAndLoad(std::string_view name) {
   if (entry != entryNamedIgnoringCase(name)) {
     fail("the store found the wrong entry for", name);
   }
-  std::optional<Picture> slot = heldPicture();
-  const bool loaded = LoadJPEGResource(name, slot, PictureScale::Single);
+  std::optional<Picture> holder = heldPicture();
+  const bool loaded = LoadJPEGResource(name, holder, PictureScale::Single);
   if (loaded != (entry != nullptr)) {
     fail("loading disagrees with the lookup for", name);
   }
-  if (!slot.has_value()) {
-    fail("loading emptied the slot for", name);
+  if (!holder.has_value()) {
+    fail("loading emptied the holder for", name);
   }
   if (loaded) {
-    checkDecodedPicture(*slot);
-  } else if (*slot != heldPicture()) {
-    fail("a name without a picture changed the slot", name);
+    checkDecodedPicture(*holder);
+  } else if (*holder != heldPicture()) {
+    fail("a name without a picture changed the holder", name);
   }
 }
 
 void checkDecode(std::span<const std::uint8_t> jpeg) {
-  // A decode that throws never reaches the assignment, so the caller's slot keeps what it held.
-  std::optional<Picture> slot = heldPicture();
+  // A decode that throws never reaches the assignment, so the caller's holder keeps what it held.
+  std::optional<Picture> holder = heldPicture();
   try {
-    slot = DecodeJpeg(jpeg);
+    holder = DecodeJpeg(jpeg);
   } catch (const PictureError& error) {
     if (!isJpegErrorMessage(error.what())) {
       fail("a picture error without a JPEG message code", error.what());
     }
     return;
   }
-  checkDecodedPicture(*slot);
+  checkDecodedPicture(*holder);
 }
 
 }  // namespace

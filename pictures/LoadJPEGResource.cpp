@@ -8,12 +8,12 @@
 
 namespace stavello {
 
-bool LoadJPEGResource(std::string_view name, std::optional<Picture>& slot, PictureScale scale) {
+bool LoadJPEGResource(std::string_view name, std::optional<Picture>& holder, PictureScale scale) {
   const StoreEntry* entry = FindStoreEntry(name, scale);
   if (entry == nullptr) {
     return false;
   }
-  slot = DecodeJpeg(entry->bytes);
+  holder = DecodeJpeg(entry->bytes);
   return true;
 }
 

@@ -11,9 +11,9 @@
 
 namespace stavello {
 
-// Decodes the built-in picture of that name and scale, ignoring case, into the slot, replacing
-// what it held. Returns false, and leaves the slot alone, when there is no such picture. Throws
-// PictureError when the picture does not decode, again leaving the slot alone.
-bool LoadJPEGResource(std::string_view name, std::optional<Picture>& slot, PictureScale scale);
+// Decodes the built-in picture of that name and scale, ignoring case, into the holder, replacing
+// what it held. Returns false, and leaves the holder alone, when there is no such picture. Throws
+// PictureError when the picture does not decode, again leaving the holder alone.
+bool LoadJPEGResource(std::string_view name, std::optional<Picture>& holder, PictureScale scale);
 
 }  // namespace stavello

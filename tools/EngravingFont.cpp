@@ -58,14 +58,14 @@ void EngravingFont::draw(Canvas& canvas, const char* name, double pixelSize, dou
   const double baseY = std::floor(y);
   FT_Vector shift{std::lround((x - baseX) * SubpixelsPerPixel),
                   -std::lround((y - baseY) * SubpixelsPerPixel)};
-  const FT_GlyphSlot slot =
+  const FT_GlyphSlot glyph =
       load(FFace.get(), name, pixelSize, &shift, FT_LOAD_NO_HINTING | FT_LOAD_RENDER);
-  const FT_Bitmap& bitmap = slot->bitmap;
+  const FT_Bitmap& bitmap = glyph->bitmap;
   for (unsigned row = 0; row < bitmap.rows; ++row) {
     for (unsigned column = 0; column < bitmap.width; ++column) {
       const float coverage = bitmap.buffer[row * bitmap.pitch + column] / FullCoverage;
-      canvas.paint(int(baseX) + slot->bitmap_left + int(column),
-                   int(baseY) - slot->bitmap_top + int(row), coverage, colour);
+      canvas.paint(int(baseX) + glyph->bitmap_left + int(column),
+                   int(baseY) - glyph->bitmap_top + int(row), coverage, colour);
     }
   }
 }

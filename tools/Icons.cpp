@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "EngravingFont.h"
-#include "PictureSizes.h"
+#include "LogicalSizes.h"
 #include "StaffSpaces.h"
 
 namespace stavello::drawing {

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "PictureSizes.h"
+#include "LogicalSizes.h"
 
 namespace stavello::drawing {
 

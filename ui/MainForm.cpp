@@ -23,8 +23,8 @@
 #include "AboutBoxes.h"
 #include "ErrorReport.h"
 #include "Fonts.h"
+#include "LogicalSizes.h"
 #include "NotesForm.h"
-#include "PictureSizes.h"
 #include "TouchTargetStyle.h"
 #include "WindowIconSizes.h"
 

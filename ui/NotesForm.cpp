@@ -27,9 +27,9 @@
 #include "ErrorReport.h"
 #include "Fonts.h"
 #include "LevelBar.h"
+#include "LogicalSizes.h"
 #include "MnemonicKeys.h"
 #include "Palettes.h"
-#include "PictureSizes.h"
 #include "RegionalSettings.h"
 #include "RightAnchors.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Drill.h"
-#include "DrillWindow.h"
+#include "DrillView.h"
 #include "NoteDisplay.h"
 #include "NoteNaming.h"
 #include "PictureScale.h"
@@ -33,7 +33,7 @@ class LevelBar;
 
 // The "Learn Your Notes" window: one drill, shown inside the frame. It only adapts the drill's
 // window operations and events to its controls; the drill itself holds every rule.
-class TfrmLearnYourNotes final : public QMdiSubWindow, public DrillWindow, public PictureSlots {
+class TfrmLearnYourNotes final : public QMdiSubWindow, public DrillView, public PictureSlots {
   Q_OBJECT
 
  public:

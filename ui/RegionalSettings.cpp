@@ -8,7 +8,7 @@
 
 namespace stavello {
 
-std::string TimeSeparatorOf(const QString& timeFormat) {
+std::string SeparatorInTimeFormat(const QString& timeFormat) {
   const auto isHour = [](QChar c) { return c == u'h' || c == u'H'; };
   qsizetype at = 0;
   while (at < timeFormat.size() && !isHour(timeFormat[at])) {
@@ -27,7 +27,7 @@ std::string TimeSeparatorOf(const QString& timeFormat) {
 }
 
 std::string TimeSeparator(const QLocale& locale) {
-  return TimeSeparatorOf(locale.timeFormat(QLocale::ShortFormat));
+  return SeparatorInTimeFormat(locale.timeFormat(QLocale::ShortFormat));
 }
 
 }  // namespace stavello

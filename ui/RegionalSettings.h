@@ -12,7 +12,7 @@ namespace stavello {
 
 // The separator a time-of-day format puts between hours and minutes, such as ":" for
 // "HH:mm:ss" or "." for "H.mm". Quotes around a literal are dropped; ":" if there is none.
-std::string TimeSeparatorOf(const QString& timeFormat);
+std::string SeparatorInTimeFormat(const QString& timeFormat);
 
 // The user's time separator, from the locale's short time format.
 std::string TimeSeparator(const QLocale& locale);

@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QStringList>
 #include <QTranslator>
 
 namespace stavello {
@@ -46,16 +45,6 @@ Translations::Translations(const QLocale& desktop)
 Translations::~Translations() {
   QCoreApplication::removeTranslator(FToolkit.get());
   QCoreApplication::removeTranslator(FProgram.get());
-}
-
-NoteNaming NoteNamingOfDesktop(const QLocale& desktop) {
-  const QStringList languages = desktop.uiLanguages();
-  if (languages.isEmpty()) {
-    return NoteNamingOfLanguage({});
-  }
-  const QLocale first(languages.first());
-  return NoteNamingOfLanguage(QLocale::languageToCode(first.language()).toStdString(),
-                              QLocale::territoryToCode(first.territory()).toStdString());
 }
 
 }  // namespace stavello

@@ -5,8 +5,6 @@
 
 #include <memory>
 
-#include "NoteNaming.h"
-
 class QLocale;
 class QTranslator;
 
@@ -28,10 +26,5 @@ class Translations {
   std::unique_ptr<QTranslator> FProgram;
   std::unique_ptr<QTranslator> FToolkit;
 };
-
-// How the students of the desktop's first language name the notes, whether or not Stavello
-// speaks it: a Czech desktop gets English texts and H for B, a Romanian one solfège. The region
-// decides where it does: nl_BE gets solfège, nl_NL letters.
-NoteNaming NoteNamingOfDesktop(const QLocale& desktop);
 
 }  // namespace stavello

@@ -18,7 +18,7 @@
 #include "NoteNaming.h"
 #include "support/EnglishReport.h"
 #include "support/FakeClock.h"
-#include "support/FakeDrillWindow.h"
+#include "support/FakeDrillView.h"
 #include "support/Readings.h"
 #include "support/TestName.h"
 #include "support/Utf8.h"
@@ -27,7 +27,7 @@ namespace stavello {
 namespace {
 
 using support::FakeClock;
-using support::FakeDrillWindow;
+using support::FakeDrillView;
 using support::utf8;
 
 // In the keys of a case, lets the note on screen time out rather than typing anything.
@@ -70,7 +70,7 @@ struct SolfegeDrill {
   }
 
   FakeClock clock;
-  FakeDrillWindow window;
+  FakeDrillView window;
   std::optional<Drill> drill;
 };
 
@@ -220,7 +220,7 @@ TEST_P(EverySpelling, TypedWholeIsOneRightAnswer) {
       for (const std::u32string& typed :
            {std::u32string(spelling.spelling), upperCase(spelling.spelling)}) {
         FakeClock clock{{support::ReadingForLetter(spelling.noteLetter)}};
-        FakeDrillWindow window;
+        FakeDrillView window;
         Drill drill{window, clock, naming, support::englishReport()};
         drill.start();
         for (const char32_t key : typed) {
@@ -270,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SyllableScore, IsTheSecondsLeftWhenTheSyllableIsJudged) {
   FakeClock clock{{support::ReadingForRhg3, support::ReadingForRhc4}};
-  FakeDrillWindow window;
+  FakeDrillView window;
   window.level = 5;  // five seconds a note
   Drill drill{window, clock, NoteNamingOfLanguage("fr"), support::englishReport()};
   drill.start();

@@ -12,7 +12,7 @@
 
 #include "support/EnglishReport.h"
 #include "support/FakeClock.h"
-#include "support/FakeDrillWindow.h"
+#include "support/FakeDrillView.h"
 #include "support/Readings.h"
 #include "support/TestName.h"
 
@@ -20,7 +20,7 @@ namespace stavello {
 namespace {
 
 using support::FakeClock;
-using support::FakeDrillWindow;
+using support::FakeDrillView;
 using support::ReadingForLha4;
 using support::ReadingForLhe3;
 using support::ReadingForRhb4;
@@ -46,7 +46,7 @@ class DrillTest : public ::testing::Test {
   }
 
   FakeClock clock{{ReadingForLhe3}};
-  FakeDrillWindow window;
+  FakeDrillView window;
   Drill drill{window, clock, NoteNaming::English, support::englishReport()};
 };
 
@@ -165,7 +165,7 @@ class AnswerByNaming : public ::testing::TestWithParam<NamingCase> {};
 TEST_P(AnswerByNaming, IsJudgedByTheLetterTheStudentsNamingGivesTheNote) {
   const NamingCase& c = GetParam();
   FakeClock clock{{c.reading}};
-  FakeDrillWindow window;
+  FakeDrillView window;
   Drill drill{window, clock, c.naming, support::englishReport()};
   drill.start();
 

@@ -183,7 +183,7 @@ class UtcTimeOfDay : public ::testing::TestWithParam<UtcReading> {};
 TEST_P(UtcTimeOfDay, CountsMillisecondsSinceMidnightUtcWhateverTheLocalZone) {
   const TimeZoneForTest zone("America/New_York");
   ASSERT_TRUE(zone.isSet());
-  EXPECT_EQ(MillisecondsOfDayInUtc(GetParam().instant), GetParam().millisecondsOfDay);
+  EXPECT_EQ(MillisecondsSinceUtcMidnight(GetParam().instant), GetParam().millisecondsOfDay);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -223,7 +223,7 @@ TEST_P(SystemClockReading, GivesTheSystemsTimeInUtcAndOnTheLocalWallClock) {
   const SystemClock clock;
 
   const std::int64_t utc = clock.utcMillisecondsOfDay();
-  const std::int64_t library = MillisecondsOfDayInUtc(std::chrono::system_clock::now());
+  const std::int64_t library = MillisecondsSinceUtcMidnight(std::chrono::system_clock::now());
   EXPECT_LE(std::llabs(apart(utc, library)), Tolerance)
       << utc << " ms into the UTC day, where the C++ library reads " << library;
 

@@ -87,28 +87,28 @@ TEST(StoredPictures, AreAllGrey) {
 
 class LoadAtScale : public ::testing::TestWithParam<std::tuple<PictureScale, int>> {};
 
-TEST_P(LoadAtScale, DecodesTheEntryAtFullSizeIntoTheSlot) {
+TEST_P(LoadAtScale, DecodesTheEntryAtFullSizeIntoTheHolder) {
   const auto [scale, factor] = GetParam();
-  std::optional<Picture> slot;
-  ASSERT_TRUE(LoadJPEGResource("rhstaff", slot, scale));
-  ASSERT_TRUE(slot.has_value());
-  EXPECT_EQ(slot->width, 73 * factor);
-  EXPECT_EQ(slot->height, 100 * factor);
-  EXPECT_EQ(slot->rgb.size(), 73u * 100 * 3 * factor * factor);
+  std::optional<Picture> holder;
+  ASSERT_TRUE(LoadJPEGResource("rhstaff", holder, scale));
+  ASSERT_TRUE(holder.has_value());
+  EXPECT_EQ(holder->width, 73 * factor);
+  EXPECT_EQ(holder->height, 100 * factor);
+  EXPECT_EQ(holder->rgb.size(), 73u * 100 * 3 * factor * factor);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothScales, LoadAtScale,
                          ::testing::Values(std::tuple{PictureScale::Single, 1},
                                            std::tuple{PictureScale::Double, 2}));
 
-TEST(LoadJPEGResource, LeavesTheSlotAsItWasForAMissingName) {
-  std::optional<Picture> slot;
-  ASSERT_TRUE(LoadJPEGResource("lhc4", slot, PictureScale::Single));
-  const Picture before = *slot;
+TEST(LoadJPEGResource, LeavesTheHolderAsItWasForAMissingName) {
+  std::optional<Picture> holder;
+  ASSERT_TRUE(LoadJPEGResource("lhc4", holder, PictureScale::Single));
+  const Picture before = *holder;
 
-  EXPECT_FALSE(LoadJPEGResource("lha1", slot, PictureScale::Single));
-  ASSERT_TRUE(slot.has_value());
-  EXPECT_EQ(*slot, before);
+  EXPECT_FALSE(LoadJPEGResource("lha1", holder, PictureScale::Single));
+  ASSERT_TRUE(holder.has_value());
+  EXPECT_EQ(*holder, before);
 }
 
 // ---- Damaged data --------------------------------------------------------------------------

@@ -36,7 +36,7 @@
 #include "DifficultyLevel.h"
 #include "NotesForm.h"
 #include "PictureScale.h"
-#include "support/FakeDrillWindow.h"
+#include "support/FakeDrillView.h"
 #include "support/StoredPicture.h"
 #include "support/UiTestSupport.h"
 

@@ -35,6 +35,7 @@
 #include "Languages.h"
 #include "MainForm.h"
 #include "NoteNaming.h"
+#include "NoteNamingOfDesktop.h"
 #include "NotesForm.h"
 #include "support/FakeClock.h"
 #include "support/UiTestSupport.h"

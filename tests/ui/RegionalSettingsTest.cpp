@@ -50,7 +50,7 @@ void RegionalSettingsTest::separatorOfFormat_data() {
 void RegionalSettingsTest::separatorOfFormat() {
   QFETCH(QString, format);
   QFETCH(QString, separator);
-  QCOMPARE(QString::fromStdString(stavello::TimeSeparatorOf(format)), separator);
+  QCOMPARE(QString::fromStdString(stavello::SeparatorInTimeFormat(format)), separator);
 }
 
 void RegionalSettingsTest::separatorOfLocale_data() {

@@ -5,9 +5,10 @@
 
 namespace stavello {
 
-// The sizes the built-in pictures are drawn at (tools/DrawPictures), in logical pixels. The
-// windows lay out the staff's picture and the toolbar's glyph at these sizes too; a note's
-// picture fits the drill window's fixed note slot, and continues its staff's lines there.
+// The sizes the built-in pictures are drawn at (tools/DrawPictures), in logical pixels, whichever
+// PictureScale a drawing has. The windows lay out the staff's picture and the toolbar's glyph at
+// these sizes too; a note's picture fits the drill window's fixed note slot, and continues its
+// staff's lines there.
 inline constexpr int PictureHeight = 100;
 inline constexpr int StaffPictureWidth = 73;
 inline constexpr int NotePictureWidth = 29;

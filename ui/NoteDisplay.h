@@ -15,7 +15,9 @@ class PictureSlots;
 
 // Puts notes on screen. It decodes the two staffs once, when it is made, and holds them with
 // the picture of the note now shown: three pictures however many notes come. Every picture it
-// shows is drawn at the scale it is made with.
+// shows is drawn at the scale it is made with. The drill window's part that joins the drill's
+// notes to the picture store, and so lives above both; it needs no Qt, and runs under test
+// without a window.
 class NoteDisplay {
  public:
   // Throws PictureError if a staff picture is missing or does not decode.

@@ -16,7 +16,7 @@
 #include "NoteDraw.h"
 #include "support/EnglishReport.h"
 #include "support/FakeClock.h"
-#include "support/FakeDrillWindow.h"
+#include "support/FakeDrillView.h"
 #include "support/FakePictureSlots.h"
 #include "support/Readings.h"
 #include "support/StoredPicture.h"
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(BothScales, NoteDisplayAtScale,
                          });
 
 // The drill's draw loop on the real pictures.
-class DrillOnRealPictures final : public support::FakeDrillWindow {
+class DrillOnRealPictures final : public support::FakeDrillView {
  public:
   explicit DrillOnRealPictures(NoteDisplay& display) : FDisplay(display) {}
   bool ShowNote(const Note& note) override { return FDisplay.ShowNote(note); }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "DrillWindow.h"
+#include "DrillView.h"
 
 namespace stavello::support {
 
@@ -24,7 +24,7 @@ inline const std::set<std::string>& picturedNoteNames() {
 }
 
 // Records every operation a drill performs, in order, and keeps the state a user would see.
-class FakeDrillWindow : public DrillWindow {
+class FakeDrillView : public DrillView {
  public:
   int difficultyLevel() const override { return level; }
   bool ShowNote(const Note& note) override {

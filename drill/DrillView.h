@@ -28,11 +28,12 @@ enum class Stage { Difficulty, Progress, Statistics };
 enum class Visibility { Hidden, Shown };
 enum class TimerSwitch { Off, On };
 
-// Everything a drill does to its window, and nothing more. The drill window implements it on
-// real controls; tests implement it with a recording fake.
-class DrillWindow {
+// The drill's view of its window: everything a drill does to the window, and nothing more. It
+// is not the drill window itself, TfrmLearnYourNotes, which implements it on real controls; tests
+// implement it with a recording fake.
+class DrillView {
  public:
-  virtual ~DrillWindow() = default;
+  virtual ~DrillView() = default;
 
   // The difficulty slider's position, LowestLevel to HighestLevel.
   virtual int difficultyLevel() const = 0;
