@@ -84,7 +84,8 @@ set(cjk_languages ja zh_CN)
 foreach(language IN LISTS cjk_languages)
   set(font ${texts}/cjk_${language}.ttf)
   add_custom_command(OUTPUT ${font}
-    COMMAND ${catalogue_tool} font $<TARGET_FILE:Qt6::lconvert> ${STAVELLO_CJK_FONT} ${font}
+    COMMAND ${catalogue_tool} font $<TARGET_FILE:Qt6::lconvert> ${language} ${STAVELLO_CJK_FONT}
+            ${font}
             ${cjk_catalogues_${language}}
     DEPENDS ${catalogue_tool} ${STAVELLO_CJK_FONT} ${cjk_catalogues_${language}}
     VERBATIM)
