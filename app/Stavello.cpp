@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <memory>
 
 #ifdef Q_OS_WASM
 #include <emscripten.h>
@@ -16,7 +17,44 @@
 #ifdef Q_OS_WASM
 #include "PageScale.h"
 #include "WebKeyboard.h"
+#include "WebTexts.h"
 #endif
+
+namespace {
+
+// The program from the desktop's language on, made once its texts are there: the frame, and what
+// the frame and its drills take from the desktop.
+class Program {
+ public:
+  explicit Program(const QLocale& desktop)
+      : FTranslations(desktop), FNaming(stavello::NoteNamingOfDesktop(desktop)) {
+    stavello::AddBuiltInFonts();
+    FFrame = std::make_unique<stavello::TfrmMain>(FClock, FNaming, FPointer);
+#ifdef Q_OS_WASM
+    // Both before the frame shows: it shows at the page's scale, and brings no keyboard up.
+    FScale = std::make_unique<stavello::PageScale>(*FFrame, FPointer);
+    FKeyboard = std::make_unique<stavello::WebKeyboard>();
+#endif
+    FFrame->show();
+  }
+
+ private:
+  const stavello::Translations FTranslations;
+  const stavello::NoteNaming FNaming;
+  const stavello::SystemClock FClock{};
+#ifdef Q_OS_WASM
+  const stavello::Pointer FPointer = stavello::PageScale::pointerOfPage();
+#else
+  const stavello::Pointer FPointer = stavello::Pointer::Mouse;
+#endif
+  std::unique_ptr<stavello::TfrmMain> FFrame;
+#ifdef Q_OS_WASM
+  std::unique_ptr<stavello::PageScale> FScale;
+  std::unique_ptr<stavello::WebKeyboard> FKeyboard;
+#endif
+};
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -29,24 +67,12 @@ int main(int argc, char* argv[]) {
 
   // The desktop's languages choose the texts, and its first language how the notes are named.
   const QLocale desktop = QLocale::system();
-  const stavello::Translations translations(desktop);
-  const stavello::NoteNaming naming = stavello::NoteNamingOfDesktop(desktop);
-  stavello::AddBuiltInFonts();
-
-  const stavello::SystemClock clock{};
+  std::unique_ptr<Program> program;
 #ifdef Q_OS_WASM
-  const stavello::Pointer pointer = stavello::PageScale::pointerOfPage();
-#else
-  const stavello::Pointer pointer = stavello::Pointer::Mouse;
-#endif
-  stavello::TfrmMain frmMain(clock, naming, pointer);
-#ifdef Q_OS_WASM
-  // Both before the frame shows: it shows at the page's scale, and brings no keyboard up.
-  stavello::PageScale scale(frmMain, pointer);
-  stavello::WebKeyboard keyboard;
-#endif
-  frmMain.show();
-#ifdef Q_OS_WASM
+  // A page downloads the texts of the student's language beside it: the frame shows once they
+  // are there.
+  stavello::WhenWebTextsArrive(
+      desktop, [&program, desktop] { program = std::make_unique<Program>(desktop); });
   // In a page, exec() hands the event loop to the browser's and never returns, and quit() has
   // no loop of its own to end. Quitting closes the frame, the program's one window; then the
   // program ends, and the page says so. It ends from a call of the browser's own, once the
@@ -55,6 +81,8 @@ int main(int argc, char* argv[]) {
   QObject::connect(&application, &QGuiApplication::lastWindowClosed, [] {
     emscripten_async_call([](void*) { emscripten_force_exit(0); }, nullptr, 0);
   });
+#else
+  program = std::make_unique<Program>(desktop);
 #endif
   return QApplication::exec();
 }

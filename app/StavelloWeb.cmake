@@ -16,6 +16,14 @@ target_link_options(Stavello PRIVATE -Oz -sDYNAMIC_EXECUTION=0)
 get_target_property(program_name Stavello OUTPUT_NAME)
 set(export_name createStavello)
 set_target_properties(Stavello PROPERTIES QT_WASM_EXPORT_NAME ${export_name})
+# The texts that the page downloads beside it, which its script fetches as soon as it loads.
+get_property(web_text_files GLOBAL PROPERTY STAVELLO_WEB_TEXTS)
+set(web_texts "")
+foreach(file IN LISTS web_text_files)
+  get_filename_component(name ${file} NAME)
+  list(APPEND web_texts "\"${name}\"")
+endforeach()
+list(JOIN web_texts ", " web_texts)
 # The page, its script, its manifest and its offline worker, whose list of files
 # buildhelpers/finish_web_site.py writes after the install.
 set(page_files "")

@@ -20,7 +20,7 @@ import subprocess
 import sys
 
 WORKER = "stavello-worker.js"
-COMPRESSED = {".html", ".css", ".js", ".wasm", ".txt", ".webmanifest"}
+COMPRESSED = {".html", ".css", ".js", ".wasm", ".txt", ".webmanifest", ".qm", ".ttf"}
 # The worker's statement that this writes, from the installed template's empty one or from an
 # earlier run's.
 BUILD_STATEMENT = re.compile(r"^const BUILD = \{.*?\};$", re.MULTILINE | re.DOTALL)
@@ -33,7 +33,8 @@ def integrity(path):
 def build_of(folder):
     """The page's files, which the worker keeps, and their digest: every file but the worker
     itself, which the browser keeps, and the gzipped copies, which are the same files."""
-    files = {path.name: integrity(path) for path in sorted(folder.iterdir())
+    files = {path.relative_to(folder).as_posix(): integrity(path)
+             for path in sorted(folder.rglob("*"))
              if path.is_file() and path.suffix != ".gz" and path.name != WORKER}
     listing = "".join(f"{name} {value}\n" for name, value in files.items())
     return {"digest": hashlib.sha256(listing.encode()).hexdigest()[:16], "files": files}
@@ -51,7 +52,7 @@ def write_worker(folder):
 
 def compress(folder):
     # gzip -n keeps no name or time in the copies, which stay the same from build to build.
-    paths = sorted(str(path) for path in folder.iterdir() if path.suffix in COMPRESSED)
+    paths = sorted(str(path) for path in folder.rglob("*") if path.suffix in COMPRESSED)
     subprocess.run(["gzip", "-9", "-n", "-k", "-f", *paths], check=True)
 
 

@@ -7,9 +7,10 @@ of the widgets the program shows, and the fonts it draws them in that Qt does no
 to what they draw, as a browser's program has no fonts of the system's.
 
   web_catalogues.py trim LCONVERT QM OUTPUT            Qt's catalogue QM, cut down, as OUTPUT
-  web_catalogues.py font LCONVERT FONT OUTPUT CATALOGUE...
-                                                       FONT cut down to the Chinese and
+  web_catalogues.py font LCONVERT LANGUAGE FONT OUTPUT CATALOGUE...
+                                                       FONT cut down to the Chinese or
                                                        Japanese characters of the catalogues
+                                                       of LANGUAGE, ja or zh_CN
   web_catalogues.py ascii FONT OUTPUT                  FONT cut down to printable ASCII
 
 LCONVERT is Qt's lconvert, which reads and writes catalogues; a CATALOGUE is a .ts or a .qm file.
@@ -22,6 +23,7 @@ import tempfile
 import xml.etree.ElementTree as ElementTree
 
 from fontTools import subset
+from fontTools.ttLib import TTFont
 
 PROGRAM = "web_catalogues.py"
 
@@ -50,6 +52,11 @@ SHOWN_CONTEXTS = {
 # The Chinese and Japanese characters and their punctuation start at the CJK Radicals
 # Supplement; the program's own fonts draw every script before them.
 FIRST_CJK = 0x2E80
+
+
+# The code page of each language's characters in a font's OS/2 table (its ulCodePageRange1 bit),
+# by which Qt takes the font for that writing system: JIS for Japanese, GB 2312 for Chinese.
+CODE_PAGES = {"ja": 17, "zh_CN": 18}
 
 
 class Failure(Exception):
@@ -99,11 +106,17 @@ def cjk_characters(lconvert, catalogues):
     return characters
 
 
-def font(lconvert, source, output, catalogues):
+def font(lconvert, language, source, output, catalogues):
+    if language not in CODE_PAGES:
+        raise Failure(f"{language} is not a language of Chinese or Japanese characters")
     characters = cjk_characters(lconvert, catalogues)
     if not characters:
         raise Failure("the catalogues hold no Chinese or Japanese character")
     cut_font(source, output, characters)
+    if not TTFont(output)["OS/2"].ulCodePageRange1 & (1 << CODE_PAGES[language]):
+        pathlib.Path(output).unlink()
+        raise Failure(f"{output} does not claim the code page of {language}, and Qt would not "
+                      "draw its characters in it")
 
 
 def cut_font(source, output, characters):
@@ -112,6 +125,10 @@ def cut_font(source, output, characters):
     # Qt draws the glyphs unhinted at the page's sizes; the hints would only add bytes.
     options.hinting = False
     options.desubroutinize = True
+    # Qt takes a font for a writing system by the code pages it claims. Counted again from the
+    # characters kept, as the subsetter would, a font of Chinese's few would claim Latin alone,
+    # and Qt would draw them in none.
+    options.prune_codepage_ranges = False
     loaded = subset.load_font(str(source), options)
     cut = subset.Subsetter(options)
     cut.populate(text="".join(sorted(characters)))
@@ -127,11 +144,11 @@ def main(argv):
         trim(argv[2], argv[3], argv[4])
     elif len(argv) == 4 and argv[1] == "ascii":
         cut_font(argv[2], argv[3], {chr(code) for code in range(0x20, 0x7F)})
-    elif len(argv) >= 6 and argv[1] == "font":
-        font(argv[2], argv[3], argv[4], argv[5:])
+    elif len(argv) >= 7 and argv[1] == "font":
+        font(argv[2], argv[3], argv[4], argv[5], argv[6:])
     else:
         raise Failure(f"usage: {PROGRAM} trim LCONVERT QM OUTPUT | "
-                      "font LCONVERT FONT OUTPUT CATALOGUE... | ascii FONT OUTPUT")
+                      "font LCONVERT LANGUAGE FONT OUTPUT CATALOGUE... | ascii FONT OUTPUT")
 
 
 if __name__ == "__main__":

@@ -24,6 +24,8 @@ TYPES = {
     ".txt": "text/plain; charset=utf-8",
     ".png": "image/png",
     ".webmanifest": "application/manifest+json",
+    ".qm": "application/octet-stream",
+    ".ttf": "font/ttf",
 }
 
 # The strictest policy the page runs under, which a school's server may send: scripts and style

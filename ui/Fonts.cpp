@@ -17,6 +17,10 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_WASM
+#include "WebTexts.h"
+#endif
+
 namespace stavello {
 
 namespace {
@@ -111,6 +115,9 @@ void AddBuiltInFonts() {
       qWarning("The font %s built into the program could not be loaded", qUtf8Printable(name));
     }
   }
+#ifdef Q_OS_WASM
+  AddDownloadedFonts();
+#endif
 }
 
 QFont WindowFont() {

@@ -9,12 +9,28 @@
 #include <QLocale>
 #include <QTranslator>
 
+#ifdef Q_OS_WASM
+#include "WebTexts.h"
+#endif
+
 namespace stavello {
 
 namespace {
 
 // Where the program carries its translations, and on Windows, where no Qt is installed, Qt's.
+// A page carries English's there, and placeholders of the others, which it downloads.
 const QString BuiltIn = QStringLiteral(":/translations");
+
+bool loadCatalogue(QTranslator& translator, const QLocale& desktop, const QString& name,
+                   const QString& folder) {
+  if (!translator.load(desktop, name, QStringLiteral("_"), folder)) {
+    return false;
+  }
+#ifdef Q_OS_WASM
+  LoadDownloadedCatalogue(translator);
+#endif
+  return true;
+}
 
 }  // namespace
 
@@ -22,15 +38,14 @@ Translations::Translations(const QLocale& desktop)
     : FProgram(std::make_unique<QTranslator>()), FToolkit(std::make_unique<QTranslator>()) {
   // English has a catalogue of its own, empty, so that a desktop that prefers English to a
   // language Stavello also speaks gets English.
-  if (FProgram->load(desktop, QStringLiteral("stavello"), QStringLiteral("_"), BuiltIn)) {
+  if (loadCatalogue(*FProgram, desktop, QStringLiteral("stavello"), BuiltIn)) {
     QCoreApplication::installTranslator(FProgram.get());
   }
   // Qt's texts, such as the answer box's context menu and a drill window's system menu, follow
   // the desktop's language even where Stavello's cannot.
   const QString qt = QStringLiteral("qtbase");
-  if (FToolkit->load(desktop, qt, QStringLiteral("_"), BuiltIn) ||
-      FToolkit->load(desktop, qt, QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+  if (loadCatalogue(*FToolkit, desktop, qt, BuiltIn) ||
+      loadCatalogue(*FToolkit, desktop, qt, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(FToolkit.get());
   }
   // The windows are laid out in the direction of Stavello's texts. Qt's catalogue of a language

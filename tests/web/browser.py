@@ -570,6 +570,10 @@ class WebKitBrowser(SeleniumBrowser):
         return None  # WebKitWebDriver has no log to read
 
     def close(self):
+        """Closes the browser; a second call, as a case's cleanup after it closed its browser
+        itself, does nothing."""
+        if self.display is None:
+            return
         try:
             if self.driver:
                 self.driver.quit()
@@ -577,6 +581,7 @@ class WebKitBrowser(SeleniumBrowser):
         finally:
             # MiniBrowser outlives its driver, but not its display.
             self.display.close()
+            self.display = None
 
 
 # The engines by name, in the order the tests and the documents give them.
