@@ -34,8 +34,10 @@ def blocks(metainfo):
         elif block.tag == "ul":
             result.append(("ul", [plain(item) for item in block.iter("li")]))
         else:
-            sys.exit(f"describe.py: {metainfo}: a <{block.tag}> in the description, which this "
-                     "script knows nothing of")
+            sys.exit(
+                f"describe.py: {metainfo}: a <{block.tag}> in the description, which this "
+                "script knows nothing of"
+            )
     return result
 
 
@@ -57,8 +59,9 @@ def debian(description):
             if kind == "p":
                 lines += textwrap.wrap(text, DEBIAN_WIDTH - 1)
             else:
-                lines += textwrap.wrap(text, DEBIAN_WIDTH - 1, initial_indent=" - ",
-                                       subsequent_indent="   ")
+                lines += textwrap.wrap(
+                    text, DEBIAN_WIDTH - 1, initial_indent=" - ", subsequent_indent="   "
+                )
     return "\n".join(lines)
 
 

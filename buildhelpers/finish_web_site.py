@@ -33,9 +33,11 @@ def integrity(path):
 def build_of(folder):
     """The page's files, which the worker keeps, and their digest: every file but the worker
     itself, which the browser keeps, and the gzipped copies, which are the same files."""
-    files = {path.relative_to(folder).as_posix(): integrity(path)
-             for path in sorted(folder.rglob("*"))
-             if path.is_file() and path.suffix != ".gz" and path.name != WORKER}
+    files = {
+        path.relative_to(folder).as_posix(): integrity(path)
+        for path in sorted(folder.rglob("*"))
+        if path.is_file() and path.suffix != ".gz" and path.name != WORKER
+    }
     listing = "".join(f"{name} {value}\n" for name, value in files.items())
     return {"digest": hashlib.sha256(listing.encode()).hexdigest()[:16], "files": files}
 

@@ -95,12 +95,18 @@ class Key:
 
     def text(self):
         # Fixed order and layout: the cache entry is named by a hash of this text.
-        return json.dumps({
-            "recipe": self.recipe,
-            "sources": {name: source.fields() for name, source in self.sources.items()},
-            "compiler": self.compiler,
-            "toolchain-file": self.toolchain_file,
-        }, indent=2) + "\n"
+        return (
+            json.dumps(
+                {
+                    "recipe": self.recipe,
+                    "sources": {name: source.fields() for name, source in self.sources.items()},
+                    "compiler": self.compiler,
+                    "toolchain-file": self.toolchain_file,
+                },
+                indent=2,
+            )
+            + "\n"
+        )
 
 
 def settings(toolchain_file):
@@ -131,19 +137,33 @@ def parse(text):
     _expect(isinstance(data["sources"], dict) and data["sources"], "no source packages")
     sources = {}
     for name, source in data["sources"].items():
-        _expect(isinstance(source, dict) and isinstance(source.get("version"), str)
-                and _strings(source.get("options")),
-                f"no version or options of the source package {name}")
+        _expect(
+            isinstance(source, dict)
+            and isinstance(source.get("version"), str)
+            and _strings(source.get("options")),
+            f"no version or options of the source package {name}",
+        )
         patches = source.get("patches", [])
-        _expect(isinstance(patches, list)
-                and all(isinstance(patch, dict) and isinstance(patch.get("name"), str)
-                        and isinstance(patch.get("sha256"), str) for patch in patches),
-                f"a patch of the source package {name} without a name or a digest")
-        sources[name] = Source(source["version"], source["options"],
-                               [(patch["name"], patch["sha256"]) for patch in patches])
-    _expect(isinstance(data["compiler"], dict)
-            and all(isinstance(version, str) for version in data["compiler"].values()),
-            "a compiler package without a version")
+        _expect(
+            isinstance(patches, list)
+            and all(
+                isinstance(patch, dict)
+                and isinstance(patch.get("name"), str)
+                and isinstance(patch.get("sha256"), str)
+                for patch in patches
+            ),
+            f"a patch of the source package {name} without a name or a digest",
+        )
+        sources[name] = Source(
+            source["version"],
+            source["options"],
+            [(patch["name"], patch["sha256"]) for patch in patches],
+        )
+    _expect(
+        isinstance(data["compiler"], dict)
+        and all(isinstance(version, str) for version in data["compiler"].values()),
+        "a compiler package without a version",
+    )
     _expect(_strings(data["toolchain-file"]), "a toolchain file that is not a list of lines")
     return Key(data["recipe"], sources, data["compiler"], data["toolchain-file"])
 
@@ -195,13 +215,16 @@ def key_of(arguments):
             raise Error(f"--patch {name}={file}: no --source {name}")
         digest = hashlib.sha256(pathlib.Path(file).read_bytes()).hexdigest()
         sources[name].patches.append((pathlib.Path(file).name, digest))
-    return Key(arguments.recipe, sources, dict(_pairs(arguments.compiler, "compiler")),
-               settings(arguments.toolchain_file))
+    return Key(
+        arguments.recipe,
+        sources,
+        dict(_pairs(arguments.compiler, "compiler")),
+        settings(arguments.toolchain_file),
+    )
 
 
 def main(argv):
-    parser = argparse.ArgumentParser(prog="toolchain_key.py",
-                                     description=__doc__.splitlines()[0])
+    parser = argparse.ArgumentParser(prog="toolchain_key.py", description=__doc__.splitlines()[0])
     commands = parser.add_subparsers(dest="command", required=True)
     fields = argparse.ArgumentParser(add_help=False)
     fields.add_argument("--recipe", type=int, required=True)

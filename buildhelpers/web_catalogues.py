@@ -64,8 +64,12 @@ class Failure(Exception):
 
 
 def convert(lconvert, source, target):
-    result = subprocess.run([lconvert, "-i", str(source), "-o", str(target)],
-                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    result = subprocess.run(
+        [lconvert, "-i", str(source), "-o", str(target)],
+        stdout=subprocess.PIPE,
+        stderr=subprocess.STDOUT,
+        text=True,
+    )
     if result.returncode != 0:
         raise Failure(f"lconvert could not convert {source}: {result.stdout.strip()}")
 
@@ -101,8 +105,7 @@ def cjk_characters(lconvert, catalogues):
     with tempfile.TemporaryDirectory() as scratch:
         for catalogue in catalogues:
             for translation in as_ts(lconvert, catalogue, scratch).iter("translation"):
-                characters |= {c for c in "".join(translation.itertext())
-                               if ord(c) >= FIRST_CJK}
+                characters |= {c for c in "".join(translation.itertext()) if ord(c) >= FIRST_CJK}
     return characters
 
 
@@ -115,8 +118,10 @@ def font(lconvert, language, source, output, catalogues):
     cut_font(source, output, characters)
     if not TTFont(output)["OS/2"].ulCodePageRange1 & (1 << CODE_PAGES[language]):
         pathlib.Path(output).unlink()
-        raise Failure(f"{output} does not claim the code page of {language}, and Qt would not "
-                      "draw its characters in it")
+        raise Failure(
+            f"{output} does not claim the code page of {language}, and Qt would not "
+            "draw its characters in it"
+        )
 
 
 def cut_font(source, output, characters):
@@ -147,8 +152,10 @@ def main(argv):
     elif len(argv) >= 7 and argv[1] == "font":
         font(argv[2], argv[3], argv[4], argv[5], argv[6:])
     else:
-        raise Failure(f"usage: {PROGRAM} trim LCONVERT QM OUTPUT | "
-                      "font LCONVERT LANGUAGE FONT OUTPUT CATALOGUE... | ascii FONT OUTPUT")
+        raise Failure(
+            f"usage: {PROGRAM} trim LCONVERT QM OUTPUT | "
+            "font LCONVERT LANGUAGE FONT OUTPUT CATALOGUE... | ascii FONT OUTPUT"
+        )
 
 
 if __name__ == "__main__":

@@ -38,8 +38,11 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         path = pathlib.Path(self.translate_path(self.path))
         compressed = path.with_name(path.name + ".gz")
         accepts = self.headers.get("Accept-Encoding", "")
-        if (path.suffix not in TYPES or not compressed.is_file()
-                or "gzip" not in [part.split(";")[0].strip() for part in accepts.split(",")]):
+        if (
+            path.suffix not in TYPES
+            or not compressed.is_file()
+            or "gzip" not in [part.split(";")[0].strip() for part in accepts.split(",")]
+        ):
             return super().send_head()
         try:
             file = open(compressed, "rb")

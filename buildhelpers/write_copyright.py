@@ -47,10 +47,18 @@ def tree_files(source_dir):
         if os.path.exists(os.path.join(directory, "CMakeCache.txt")):
             subdirectories.clear()
             continue
-        subdirectories[:] = [name for name in subdirectories if name != ".git" and
-                             os.path.normpath(os.path.join(relative, name)) not in
-                             ("LICENSES", ".reuse", os.path.join("build", "web"),
-                              os.path.join("tests", "web", "node_modules"))]
+        subdirectories[:] = [
+            name
+            for name in subdirectories
+            if name != ".git"
+            and os.path.normpath(os.path.join(relative, name))
+            not in (
+                "LICENSES",
+                ".reuse",
+                os.path.join("build", "web"),
+                os.path.join("tests", "web", "node_modules"),
+            )
+        ]
         for name in files:
             path = os.path.normpath(os.path.join(relative, name))
             if not os.path.islink(os.path.join(directory, name)):
@@ -91,8 +99,9 @@ def copyright_text(source_dir):
     if not headers:
         raise Failure(f"no file in {source_dir} carries a licence header")
     if not all(LICENCE_ID.fullmatch(licence) for licence in headers):
-        raise Failure("a header names a licence expression; give such a file its paragraph in"
-                      " .reuse/dep5")
+        raise Failure(
+            "a header names a licence expression; give such a file its paragraph in" " .reuse/dep5"
+        )
 
     def paragraph(licence, patterns):
         copyrights = {line for _, lines in headers[licence] for line in lines}
@@ -109,8 +118,11 @@ def copyright_text(source_dir):
         paragraphs.append(files.dump())
         used.add(files.license.synopsis.split()[0])
 
-    notices = {notice.license.synopsis: notice for notice in dep5.all_license_paragraphs()
-               if notice.license.text}
+    notices = {
+        notice.license.synopsis: notice
+        for notice in dep5.all_license_paragraphs()
+        if notice.license.text
+    }
     for licence in sorted(used, key=c_order):
         if licence not in notices:
             raise Failure(f"no License paragraph for {licence} in .reuse/dep5")

@@ -58,8 +58,12 @@ def read_text(path):
 
 def installed_version(package):
     """The Debian version of an installed package, which the toolchain's key does not name."""
-    query = subprocess.run(["dpkg-query", "-W", "-f=${source:Version}", package],
-                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, check=False)
+    query = subprocess.run(
+        ["dpkg-query", "-W", "-f=${source:Version}", package],
+        stdout=subprocess.PIPE,
+        stderr=subprocess.DEVNULL,
+        check=False,
+    )
     if query.returncode != 0:
         raise Failure(f"{package} is not installed (script/bootstrap web installs it)")
     return query.stdout.decode(errors="surrogateescape")
@@ -72,15 +76,20 @@ def copyright_of(package, version):
     try:
         query = subprocess.run(
             ["dpkg-query", "-W", "-f=${source:Version}", package],
-            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, check=False)
+            stdout=subprocess.PIPE,
+            stderr=subprocess.DEVNULL,
+            check=False,
+        )
     except OSError:
         query = None
     if query is None or query.returncode != 0:
         raise Failure(f"{package} is not installed (the toolchain's script installs it)")
     installed = query.stdout.decode(errors="surrogateescape").rstrip("\n")
     if installed != version:
-        raise Failure(f"{package} is at {installed} but the toolchain was built from {version}: "
-                      "run script/windows-toolchain or script/web-toolchain again")
+        raise Failure(
+            f"{package} is at {installed} but the toolchain was built from {version}: "
+            "run script/windows-toolchain or script/web-toolchain again"
+        )
     path = pathlib.Path("/usr/share/doc", package, "copyright")
     if not path.is_file():
         raise Failure(f"{package} has no copyright file")
@@ -137,20 +146,27 @@ def bundled_versions(prefix, in_qt):
     neither says, the copy is named by the Qt it came with."""
     include = prefix / "include"
     lib = prefix / "lib"
-    freetype = define_values(include / "QtFreetype/freetype/freetype.h",
-                             r"^#define FREETYPE_(MAJOR|MINOR|PATCH) *", "")
+    freetype = define_values(
+        include / "QtFreetype/freetype/freetype.h", r"^#define FREETYPE_(MAJOR|MINOR|PATCH) *", ""
+    )
     return {
-        "zlib": only_one(define_values(include / "QtZlib/zlib.h",
-                                       r'^#define ZLIB_VERSION "([0-9.]*).*', r"\1"), in_qt),
-        "libpng": only_one(define_values(include / "QtPng/png.h",
-                                         r'^#define PNG_LIBPNG_VER_STRING "(.*)"', r"\1"),
-                           in_qt),
+        "zlib": only_one(
+            define_values(include / "QtZlib/zlib.h", r'^#define ZLIB_VERSION "([0-9.]*).*', r"\1"),
+            in_qt,
+        ),
+        "libpng": only_one(
+            define_values(include / "QtPng/png.h", r'^#define PNG_LIBPNG_VER_STRING "(.*)"', r"\1"),
+            in_qt,
+        ),
         "FreeType": only_one([".".join(freetype)] if freetype else [], in_qt),
-        "HarfBuzz": only_one(archive_texts(lib / "libQt6BundledHarfbuzz.a",
-                                           r"[0-9]+\.[0-9]+\.[0-9]+"), in_qt),
+        "HarfBuzz": only_one(
+            archive_texts(lib / "libQt6BundledHarfbuzz.a", r"[0-9]+\.[0-9]+\.[0-9]+"), in_qt
+        ),
         # PCRE2 compiles in its version with its release date, as "10.40 2022-04-14".
-        "PCRE2": only_one(archive_texts(lib / "libQt6BundledPcre2.a",
-                                        r"(10\.[0-9]+) [0-9]{4}-[0-9]{2}-[0-9]{2}"), in_qt),
+        "PCRE2": only_one(
+            archive_texts(lib / "libQt6BundledPcre2.a", r"(10\.[0-9]+) [0-9]{4}-[0-9]{2}-[0-9]{2}"),
+            in_qt,
+        ),
     }
 
 
@@ -169,8 +185,12 @@ def components(versions, target):
         ("Qt (qt6-base)", debian("qt6-base"), "qt", "*"),
         ("zlib", bundled["zlib"], "qt", "src/3rdparty/zlib/"),
         ("libpng", bundled["libpng"], "qt", "src/3rdparty/libpng/"),
-        ("FreeType", bundled["FreeType"], "qt",
-         "src/3rdparty/freetype/ !src/3rdparty/freetype/src/tools/"),
+        (
+            "FreeType",
+            bundled["FreeType"],
+            "qt",
+            "src/3rdparty/freetype/ !src/3rdparty/freetype/src/tools/",
+        ),
         ("HarfBuzz", bundled["HarfBuzz"], "qt", "src/3rdparty/harfbuzz-ng/"),
         ("PCRE2", bundled["PCRE2"], "qt", "src/3rdparty/pcre2/"),
         ("double-conversion", in_qt, "qt", "src/3rdparty/double-conversion/"),
@@ -181,27 +201,44 @@ def components(versions, target):
         ("SHA-2 (RFC 6234)", in_qt, "qt", "src/3rdparty/rfc6234/"),
         ("SHA-3 (Keccak)", in_qt, "qt", "src/3rdparty/sha3/"),
         ("MD5", in_qt, "qt", "src/3rdparty/md5/"),
-        ("Unicode character and locale data", in_qt, "qt",
-         "src/corelib/text/qunicodetables.cpp"),
+        ("Unicode character and locale data", in_qt, "qt", "src/corelib/text/qunicodetables.cpp"),
         ("libjpeg-turbo", debian("libjpeg-turbo"), "jpeg", ""),
     ]
     if target == "windows":
         return common + [
             ("MinGW-w64 runtime", debian("mingw-w64-x86-64-dev"), "runtime", "* mingw-w64-crt/"),
-            ("winpthreads", debian("mingw-w64-x86-64-dev"), "runtime",
-             "mingw-w64-libraries/winpthreads/ !mingw-w64-libraries/winpthreads/tests_pthread/"),
+            (
+                "winpthreads",
+                debian("mingw-w64-x86-64-dev"),
+                "runtime",
+                "mingw-w64-libraries/winpthreads/ !mingw-w64-libraries/winpthreads/tests_pthread/",
+            ),
         ]
     # Qt draws the page's text in the DejaVu fonts it builds into its platform plugin, the
     # browser's own fonts being out of its reach.
-    return common[:1] + [
-        ("DejaVu Sans and DejaVu Sans Mono fonts", in_qt, "qt",
-         "src/3rdparty/wasm/DejaVuSans.ttf"),
-    ] + common[1:] + [
-        ("Emscripten runtime", debian("emscripten"), "runtime", "* system/lib/dlmalloc.c"),
-        ("musl libc", debian("emscripten"), "runtime", "system/lib/libc/musl/"),
-        ("LLVM libc++, libc++abi and compiler-rt", debian("emscripten"), "runtime",
-         "system/lib/libcxx/* system/lib/libcxxabi/* system/lib/compiler-rt/*"),
-    ] + [(name, debian(package), package, "*") for package, (name, _) in WEB_FONTS.items()]
+    return (
+        common[:1]
+        + [
+            (
+                "DejaVu Sans and DejaVu Sans Mono fonts",
+                in_qt,
+                "qt",
+                "src/3rdparty/wasm/DejaVuSans.ttf",
+            ),
+        ]
+        + common[1:]
+        + [
+            ("Emscripten runtime", debian("emscripten"), "runtime", "* system/lib/dlmalloc.c"),
+            ("musl libc", debian("emscripten"), "runtime", "system/lib/libc/musl/"),
+            (
+                "LLVM libc++, libc++abi and compiler-rt",
+                debian("emscripten"),
+                "runtime",
+                "system/lib/libcxx/* system/lib/libcxxabi/* system/lib/compiler-rt/*",
+            ),
+        ]
+        + [(name, debian(package), package, "*") for package, (name, _) in WEB_FONTS.items()]
+    )
 
 
 def takes(files, patterns):
@@ -230,8 +267,11 @@ def licences_named(paragraph):
 def licence_text(path, document, taken, name):
     """A licence's text from the copyright file's own paragraph for it; or nothing when the
     Files paragraphs taken give it in place under their License field."""
-    texts = [paragraph.license.text for paragraph in document.all_license_paragraphs()
-             if paragraph.license.synopsis == name]
+    texts = [
+        paragraph.license.text
+        for paragraph in document.all_license_paragraphs()
+        if paragraph.license.synopsis == name
+    ]
     text = "\n".join(texts).rstrip("\n")
     if text:
         return text
@@ -312,8 +352,9 @@ def notices(target, prefix):
     compilers = (runtime, "g++-mingw-w64-x86-64-posix") if target == "windows" else (runtime,)
     try:
         key = toolchain_key.read(prefix)
-        versions = {package: key.version(package)
-                    for package in ("qt6-base", "libjpeg-turbo") + compilers}
+        versions = {
+            package: key.version(package) for package in ("qt6-base", "libjpeg-turbo") + compilers
+        }
     except toolchain_key.Error as error:
         raise Failure(error) from error
     qt_version = versions["qt6-base"]
@@ -329,8 +370,12 @@ def notices(target, prefix):
             versions[package] = installed_version(package)
             copyright_files[package] = copyright_of(package, versions[package])
     jpeg_licences = prefix / "share/doc/libjpeg-turbo"
-    for path in (GNU_LICENCES / "LGPL-3", GNU_LICENCES / "GPL-3", jpeg_licences / "LICENSE.md",
-                 jpeg_licences / "README.ijg"):
+    for path in (
+        GNU_LICENCES / "LGPL-3",
+        GNU_LICENCES / "GPL-3",
+        jpeg_licences / "LICENSE.md",
+        jpeg_licences / "README.ijg",
+    ):
         if not path.is_file():
             raise Failure(f"no {path}")
     qt_published = published_version(qt_version)
@@ -339,7 +384,8 @@ def notices(target, prefix):
     gcc_name = "GCC runtime (libstdc++, libgcc)"
     program = facts["program"]
 
-    out = [f"""\
+    out = [
+        f"""\
 Third-party software in {program}
 {DIVIDER}
 {facts["what"]}: besides Stavello's own code, which is free software under the GNU General
@@ -349,7 +395,8 @@ follow each group.
 
 This software is based in part on the work of the Independent JPEG Group.
 
-"""]
+"""
+    ]
     for name, version, _, _ in all_components:
         out.append(f"  {name:<40} {version}\n")
     if target == "windows":
@@ -368,26 +415,37 @@ This software is based in part on the work of the Independent JPEG Group.
         out.append(f"\n{DIVIDER}{title}\n{DIVIDER}")
         if group == "jpeg":
             out.append("\n" + read_text(jpeg_licences / "LICENSE.md"))
-            out.append("\nThe IJG License, from libjpeg-turbo's README.ijg; the zlib License's"
-                       " text is under\nzlib above.\n\n")
+            out.append(
+                "\nThe IJG License, from libjpeg-turbo's README.ijg; the zlib License's"
+                " text is under\nzlib above.\n\n"
+            )
             out.append(read_text(jpeg_licences / "README.ijg"))
             continue
-        out.append(group_notices(copyright_files[group],
-                                 [(name, version, patterns)
-                                  for name, version, source, patterns in all_components
-                                  if source == group]))
+        out.append(
+            group_notices(
+                copyright_files[group],
+                [
+                    (name, version, patterns)
+                    for name, version, source, patterns in all_components
+                    if source == group
+                ],
+            )
+        )
 
     out.append("\n")
     if target == "windows":
-        out.append(f"""\
+        out.append(
+            f"""\
 {DIVIDER}{gcc_name} {published_version(gcc_version)} (Debian {gcc_version})
 {DIVIDER}
 The parts of GCC's libstdc++ and libgcc that stavello.exe holds are under the GNU General
 Public License, version 3, with the GCC Runtime Library Exception, version 3.1, which lets a
 program compiled with GCC carry them under the program's own terms: they need no notice here.
 
-""")
-    out.append(f"""\
+"""
+        )
+    out.append(
+        f"""\
 Qt is used under the GNU Lesser General Public License, version 3, whose text and that of the
 GNU General Public License, version 3, which it builds on, follow. The source of the Qt linked
 in is Debian's qt6-base source package, version {qt_version}, and upstream's
@@ -396,7 +454,8 @@ built again against a changed Qt, comes with Stavello.
 
 {DIVIDER}GNU Lesser General Public License, version 3
 {DIVIDER}
-""")
+"""
+    )
     out.append(read_text(GNU_LICENCES / "LGPL-3"))
     out.append(f"\n{DIVIDER}GNU General Public License, version 3\n{DIVIDER}\n")
     out.append(read_text(GNU_LICENCES / "GPL-3"))

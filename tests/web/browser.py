@@ -68,7 +68,9 @@ walk(document.documentElement);
 # Every control shown in Qt's mirror whose objectName path ends with the name given, top to
 # bottom, then left to right. Qt marks each element of its mirror shown or hidden as its widget
 # is; one it has never shown it leaves unmarked, where its widget would be.
-FOUND = ALL_ELEMENTS + """
+FOUND = (
+    ALL_ELEMENTS
+    + """
 const found = (name) => all
   .filter((e) => e.id && (e.id === name || e.id.endsWith("." + name)) &&
                  e.getAttribute("aria-hidden") === "false")
@@ -76,10 +78,13 @@ const found = (name) => all
   .sort(([, a], [, b]) => a.top - b.top || a.left - b.left)
   .map(([e]) => e);
 """
+)
 
 # A box as plain values, which every engine's script gives back alike.
-BOX = "const box = (e) => { const r = e.getBoundingClientRect(); " \
-      "return {left: r.left, top: r.top, width: r.width, height: r.height}; };"
+BOX = (
+    "const box = (e) => { const r = e.getBoundingClientRect(); "
+    "return {left: r.left, top: r.top, width: r.width, height: r.height}; };"
+)
 
 # The element that has the keyboard's focus, inside the shadow roots where Qt keeps its windows,
 # as plain values: whether it takes text, as an on-screen keyboard opens for, and its text.
@@ -99,8 +104,10 @@ def program(setting, name, package, task):
     """A program as STAVELLO_<setting> or the user's PATH finds it."""
     path = os.environ.get(f"STAVELLO_{setting}") or shutil.which(name)
     if not path:
-        raise RuntimeError(f"no {name} on PATH: install Debian's {package} (script/bootstrap "
-                           f"{task} does), or set STAVELLO_{setting}")
+        raise RuntimeError(
+            f"no {name} on PATH: install Debian's {package} (script/bootstrap "
+            f"{task} does), or set STAVELLO_{setting}"
+        )
     return path
 
 
@@ -178,14 +185,17 @@ class Browser:
         """Makes the page a phone's or a tablet's, before it loads: a screen of width x height
         CSS px with scale device pixels to each, held by a finger, with no mouse and no
         keyboard."""
-        self.cdp("Emulation.setDeviceMetricsOverride", {
-            "width": width, "height": height, "deviceScaleFactor": scale, "mobile": True})
+        self.cdp(
+            "Emulation.setDeviceMetricsOverride",
+            {"width": width, "height": height, "deviceScaleFactor": scale, "mobile": True},
+        )
         self.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
 
     def tap_at(self, x, y):
         """A finger's tap at a point of the page."""
-        self.cdp("Input.dispatchTouchEvent",
-                 {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+        self.cdp(
+            "Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]}
+        )
         self.cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
 
     def tap(self, name, index=-1, across=0.5):
@@ -201,8 +211,10 @@ class Browser:
     def compose(self, text):
         """An on-screen keyboard's composition, shown underlined until the keyboard commits it:
         the whole of it as it now stands."""
-        self.cdp("Input.imeSetComposition",
-                 {"text": text, "selectionStart": len(text), "selectionEnd": len(text)})
+        self.cdp(
+            "Input.imeSetComposition",
+            {"text": text, "selectionStart": len(text), "selectionEnd": len(text)},
+        )
 
     def focused(self):
         """The element with the keyboard's focus, as FOCUSED gives it, or None."""
@@ -212,11 +224,12 @@ class Browser:
         """Waits until the condition holds, and returns what it gave, or fails saying what was
         awaited and what the page said meanwhile."""
         try:
-            return WebDriverWait(self, seconds, poll_frequency=0.02).until(
-                lambda _: condition())
+            return WebDriverWait(self, seconds, poll_frequency=0.02).until(lambda _: condition())
         except TimeoutException:
-            raise AssertionError(f"{self.engine} waited {seconds} s for {what}; the page "
-                                 "said:\n" + "\n".join(self.said())) from None
+            raise AssertionError(
+                f"{self.engine} waited {seconds} s for {what}; the page "
+                "said:\n" + "\n".join(self.said())
+            ) from None
 
     def said(self):
         """Everything the page has said so far: the console, where it can be read, and the
@@ -230,8 +243,7 @@ class Browser:
     def errors(self):
         """The page's errors: those it recorded itself, and the console's, where the engine's
         driver reads it, of the page's whole life in this browser."""
-        return [line for line in self.said()
-                if line.startswith(("console error", "page's record"))]
+        return [line for line in self.said() if line.startswith(("console error", "page's record"))]
 
     def open(self, address):
         """Loads the page and waits for Stavello's first frame, or for its end."""
@@ -245,16 +257,20 @@ class Browser:
 
     def first_frame_ms(self):
         """Milliseconds from the start of the page's load to the program's first frame."""
-        return self.script("return performance.getEntriesByName('stavello-first-frame')"
-                           "[0].startTime")
+        return self.script(
+            "return performance.getEntriesByName('stavello-first-frame')" "[0].startTime"
+        )
 
     def enable_accessibility(self):
         """Asks Qt for its mirror of the controls, as a screen reader's user does with the
         page's first button."""
-        self.script(ALL_ELEMENTS + """
+        self.script(
+            ALL_ELEMENTS
+            + """
             const button = all.find((e) => e.tagName === "BUTTON" &&
                                            e.textContent === "Enable Screen Reader");
-            if (button) button.click();""")
+            if (button) button.click();"""
+        )
         self.wait(lambda: self.controls("frmMain.mnuMainMenu"), "Qt's accessibility mirror")
 
     def controls(self, name):
@@ -278,16 +294,24 @@ class Browser:
         """A label's or a text box's text, as Qt's mirror of it holds it: in the element's
         content, whatever its kind."""
         self.control(name, index)
-        return self.script(FOUND + "return found(arguments[0]).at(arguments[1]).textContent;",
-                           name, index)
+        return self.script(
+            FOUND + "return found(arguments[0]).at(arguments[1]).textContent;", name, index
+        )
 
     def page_element(self, element_id):
         """One of the page's own elements, around the program, by its id, once it is there: its
         text as shown, whether it is shown, and its box."""
-        return self.wait(lambda: self.script(BOX + """
+        return self.wait(
+            lambda: self.script(
+                BOX
+                + """
             const e = document.getElementById(arguments[0]);
             return e && {text: e.innerText, shown: e.getClientRects().length > 0,
-                         box: box(e)};""", element_id), f"the page's {element_id}")
+                         box: box(e)};""",
+                element_id,
+            ),
+            f"the page's {element_id}",
+        )
 
     def click_page_element(self, element_id):
         box = self.page_element(element_id)["box"]
@@ -298,11 +322,25 @@ class SeleniumBrowser(Browser):
     """The primitives of an engine whose driver Selenium speaks to, self.driver."""
 
     # Selenium's codes for the keys that are no characters.
-    KEYS = {"Alt": Keys.ALT, "Control": Keys.CONTROL, "Shift": Keys.SHIFT, "Enter": Keys.ENTER,
-            "Tab": Keys.TAB, "Escape": Keys.ESCAPE, "Backspace": Keys.BACKSPACE,
-            "Home": Keys.HOME, "End": Keys.END, "PageUp": Keys.PAGE_UP,
-            "PageDown": Keys.PAGE_DOWN, "ArrowLeft": Keys.LEFT, "ArrowRight": Keys.RIGHT,
-            "ArrowUp": Keys.UP, "ArrowDown": Keys.DOWN, "F4": Keys.F4, "F6": Keys.F6}
+    KEYS = {
+        "Alt": Keys.ALT,
+        "Control": Keys.CONTROL,
+        "Shift": Keys.SHIFT,
+        "Enter": Keys.ENTER,
+        "Tab": Keys.TAB,
+        "Escape": Keys.ESCAPE,
+        "Backspace": Keys.BACKSPACE,
+        "Home": Keys.HOME,
+        "End": Keys.END,
+        "PageUp": Keys.PAGE_UP,
+        "PageDown": Keys.PAGE_DOWN,
+        "ArrowLeft": Keys.LEFT,
+        "ArrowRight": Keys.RIGHT,
+        "ArrowUp": Keys.UP,
+        "ArrowDown": Keys.DOWN,
+        "F4": Keys.F4,
+        "F6": Keys.F6,
+    }
 
     def script(self, text, *arguments):
         return self.driver.execute_script(text, *arguments)
@@ -342,12 +380,19 @@ class ChromiumBrowser(SeleniumBrowser):
         options = ChromiumOptions()
         options.binary_location = program("CHROMIUM", "chromium", "chromium", "chromium")
         for argument in (
-                "--headless", "--disable-gpu", "--no-first-run", "--disable-quic",
-                # Chromium's own connections, which a closed network refuses many at a time.
-                "--disable-background-networking", "--disable-component-update",
-                "--disable-sync", f"--user-data-dir={self.profile.name}",
-                f"--window-size={width},{height}", f"--force-device-scale-factor={scale}",
-                f"--lang={language}"):
+            "--headless",
+            "--disable-gpu",
+            "--no-first-run",
+            "--disable-quic",
+            # Chromium's own connections, which a closed network refuses many at a time.
+            "--disable-background-networking",
+            "--disable-component-update",
+            "--disable-sync",
+            f"--user-data-dir={self.profile.name}",
+            f"--window-size={width},{height}",
+            f"--force-device-scale-factor={scale}",
+            f"--lang={language}",
+        ):
             options.add_argument(argument)
         # Chromium's sandbox needs a user namespace that root is not given.
         if hasattr(os, "geteuid") and os.geteuid() == 0:
@@ -359,20 +404,31 @@ class ChromiumBrowser(SeleniumBrowser):
         self.driver = webdriver.Chrome(service=ChromiumService(driver), options=options)
         # The window's size is the page's viewport with Chromium's frame around it, never less
         # than 500 px wide: the page is given the size asked for, as a phone's screen is.
-        self.cdp("Emulation.setDeviceMetricsOverride",
-                 {"width": width, "height": height, "deviceScaleFactor": scale,
-                  "screenWidth": width, "screenHeight": height, "mobile": False})
+        self.cdp(
+            "Emulation.setDeviceMetricsOverride",
+            {
+                "width": width,
+                "height": height,
+                "deviceScaleFactor": scale,
+                "screenWidth": width,
+                "screenHeight": height,
+                "mobile": False,
+            },
+        )
         if not webassembly:
-            self.cdp("Page.addScriptToEvaluateOnNewDocument",
-                     {"source": "delete window.WebAssembly;"})
+            self.cdp(
+                "Page.addScriptToEvaluateOnNewDocument", {"source": "delete window.WebAssembly;"}
+            )
 
     def cdp(self, method, params=None):
         """A command of the Chrome DevTools Protocol, which Chromium alone speaks."""
         return self.driver.execute_cdp_cmd(method, params or {})
 
     def read_console(self):
-        return [("error" if entry["level"] == "SEVERE" else entry["level"].lower(),
-                 entry["message"]) for entry in self.driver.get_log("browser")]
+        return [
+            ("error" if entry["level"] == "SEVERE" else entry["level"].lower(), entry["message"])
+            for entry in self.driver.get_log("browser")
+        ]
 
     def close(self):
         self.driver.quit()
@@ -390,17 +446,27 @@ class FirefoxBrowser(Browser):
     def __init__(self, language="en-US", width=1280, height=800, scale=1, webassembly=True):
         super().__init__()
         if not (HERE / "node_modules" / "puppeteer-core").is_dir():
-            raise RuntimeError(f"no puppeteer-core in {HERE / 'node_modules'}: "
-                               "script/bootstrap firefox installs it")
+            raise RuntimeError(
+                f"no puppeteer-core in {HERE / 'node_modules'}: "
+                "script/bootstrap firefox installs it"
+            )
         node = program("NODE", "node", "nodejs", "firefox")
-        self.bridge = subprocess.Popen([node, str(HERE / "firefox-bidi.mjs")],
-                                       stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                       text=True)
+        self.bridge = subprocess.Popen(
+            [node, str(HERE / "firefox-bidi.mjs")],
+            stdin=subprocess.PIPE,
+            stdout=subprocess.PIPE,
+            text=True,
+        )
         try:
             self.version = self.command(
-                "launch", executable=program("FIREFOX", "firefox-esr", "firefox-esr", "firefox"),
-                language=language, width=width, height=height, scale=scale,
-                webassembly=webassembly)
+                "launch",
+                executable=program("FIREFOX", "firefox-esr", "firefox-esr", "firefox"),
+                language=language,
+                width=width,
+                height=height,
+                scale=scale,
+                webassembly=webassembly,
+            )
         except BaseException:
             self.bridge.kill()
             self.bridge.wait()
@@ -412,12 +478,12 @@ class FirefoxBrowser(Browser):
         self.bridge.stdin.flush()
         ready, _, _ = select.select([self.bridge.stdout], [], [], COMMAND_SECONDS)
         if not ready:
-            raise AssertionError(f"firefox-bidi.mjs did not answer {name} in "
-                                 f"{COMMAND_SECONDS} s")
+            raise AssertionError(
+                f"firefox-bidi.mjs did not answer {name} in " f"{COMMAND_SECONDS} s"
+            )
         line = self.bridge.stdout.readline()
         if not line:
-            raise RuntimeError(f"firefox-bidi.mjs ended, with {self.bridge.wait()}, "
-                               f"at {name}")
+            raise RuntimeError(f"firefox-bidi.mjs ended, with {self.bridge.wait()}, " f"at {name}")
         answer = json.loads(line)
         if "error" in answer:
             raise RuntimeError(f"firefox-bidi.mjs failed at {name}: {answer['error']}")
@@ -461,9 +527,20 @@ class Display:
         read, write = os.pipe()
         try:
             self.server = subprocess.Popen(
-                [program("XVFB", "Xvfb", "xvfb", "webkitgtk"), "-displayfd", str(write),
-                 "-nolisten", "tcp", "-screen", "0", f"{width}x{height}x24"],
-                pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                [
+                    program("XVFB", "Xvfb", "xvfb", "webkitgtk"),
+                    "-displayfd",
+                    str(write),
+                    "-nolisten",
+                    "tcp",
+                    "-screen",
+                    "0",
+                    f"{width}x{height}x24",
+                ],
+                pass_fds=[write],
+                stdout=subprocess.DEVNULL,
+                stderr=subprocess.DEVNULL,
+            )
             os.close(write)
             write = None
             # Xvfb writes the display's number once it takes connections.
@@ -501,8 +578,10 @@ class Locales:
             cls.folder = tempfile.TemporaryDirectory(prefix="stavello-locales-")
         name = language.replace("-", "_")
         if not (pathlib.Path(cls.folder.name) / f"{name}.UTF-8").is_dir():
-            subprocess.run(["localedef", "-i", name, "-f", "UTF-8",
-                            f"{cls.folder.name}/{name}.UTF-8"], check=True)
+            subprocess.run(
+                ["localedef", "-i", name, "-f", "UTF-8", f"{cls.folder.name}/{name}.UTF-8"],
+                check=True,
+            )
         return cls.folder.name, f"{name}.UTF-8"
 
 
@@ -527,14 +606,22 @@ class WebKitBrowser(SeleniumBrowser):
         if scale != int(scale):
             raise unittest.SkipTest(f"WebKitGTK scales by whole numbers alone, not {scale}")
         minibrowser = os.environ.get("STAVELLO_MINIBROWSER") or next(
-            iter(sorted(glob.glob("/usr/lib/*/webkit2gtk-4.1/MiniBrowser"))), None)
+            iter(sorted(glob.glob("/usr/lib/*/webkit2gtk-4.1/MiniBrowser"))), None
+        )
         if not minibrowser:
-            raise RuntimeError("no WebKitGTK MiniBrowser: install Debian's webkit2gtk-driver "
-                               "(script/bootstrap webkitgtk does), or set STAVELLO_MINIBROWSER")
+            raise RuntimeError(
+                "no WebKitGTK MiniBrowser: install Debian's webkit2gtk-driver "
+                "(script/bootstrap webkitgtk does), or set STAVELLO_MINIBROWSER"
+            )
         locales, locale = Locales.of(language)
         self.display = Display(width * int(scale), height * int(scale))
-        environment = dict(os.environ, DISPLAY=self.display.name, LOCPATH=locales,
-                           LC_ALL=locale, GDK_SCALE=str(int(scale)))
+        environment = dict(
+            os.environ,
+            DISPLAY=self.display.name,
+            LOCPATH=locales,
+            LC_ALL=locale,
+            GDK_SCALE=str(int(scale)),
+        )
         # JavaScriptCore's own setting, which takes WebAssembly out of the page.
         if not webassembly:
             environment["JSC_useWasm"] = "false"
@@ -545,7 +632,8 @@ class WebKitBrowser(SeleniumBrowser):
         # webdriver.WebKitGTK, which in Debian 12's Selenium gives it no environment of ours.
         self.service = WebKitService(
             program("WEBKITWEBDRIVER", "WebKitWebDriver", "webkit2gtk-driver", "webkitgtk"),
-            env=environment)
+            env=environment,
+        )
         self.driver = None
         try:
             self.service.start()
@@ -563,8 +651,10 @@ class WebKitBrowser(SeleniumBrowser):
         inner_width, inner_height = viewport()
         self.driver.set_window_rect(0, 0, 2 * width - inner_width, 2 * height - inner_height)
         if viewport() != [width, height]:
-            raise unittest.SkipTest(f"MiniBrowser gives no viewport of {width}x{height}, but "
-                                    f"{'x'.join(map(str, viewport()))}")
+            raise unittest.SkipTest(
+                f"MiniBrowser gives no viewport of {width}x{height}, but "
+                f"{'x'.join(map(str, viewport()))}"
+            )
 
     def read_console(self):
         return None  # WebKitWebDriver has no log to read
@@ -585,13 +675,13 @@ class WebKitBrowser(SeleniumBrowser):
 
 
 # The engines by name, in the order the tests and the documents give them.
-ENGINES = {browser.engine: browser
-           for browser in (ChromiumBrowser, FirefoxBrowser, WebKitBrowser)}
+ENGINES = {browser.engine: browser for browser in (ChromiumBrowser, FirefoxBrowser, WebKitBrowser)}
 
 
 def launch(engine, language="en-US", width=1280, height=800, scale=1, webassembly=True):
     """A browser of the engine named, in the language given, whose page has a viewport of the
     width and height given in CSS pixels, each of `scale` device pixels, and WebAssembly or
     not."""
-    return ENGINES[engine](language=language, width=width, height=height, scale=scale,
-                           webassembly=webassembly)
+    return ENGINES[engine](
+        language=language, width=width, height=height, scale=scale, webassembly=webassembly
+    )
