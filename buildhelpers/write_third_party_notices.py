@@ -25,8 +25,8 @@ from debian import copyright as debian_copyright
 
 # The key's reader lies beside this script; importing it leaves no bytecode in the source tree.
 sys.dont_write_bytecode = True
-import toolchain_key
-from toolchain_key import published_version
+import toolchain_key  # noqa: E402 - once no bytecode is written
+from toolchain_key import published_version  # noqa: E402 - likewise
 
 PROGRAM = "write_third_party_notices.py"
 
