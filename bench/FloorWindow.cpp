@@ -5,7 +5,8 @@
 // same, with the same widgets, fonts, palette, menu and translations, and holds the same
 // pictures, in the cheapest form Qt offers, but runs no drill. Its "Notes" button opens a drill
 // window laid out as Stavello's, which decodes its two staffs as it opens, and whose Start shows
-// a note: three decoded pictures a window, as Stavello's drill windows hold them.
+// a note: three decoded pictures a window, as Stavello's drill windows hold them. Its windows and
+// controls carry the names of Stavello's, so that a benchmark drives both alike.
 #include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
@@ -46,30 +47,37 @@ QString drillText(const char* text) {
   return translated("stavello::TfrmLearnYourNotes", text);
 }
 
+// Each control is made in its parent and named before its text is given, as Stavello's are: in a
+// page, Qt's mirror of the controls, which a screen reader and the benchmark read, left out those
+// made before they had a parent, and names a control as it is when its text is first given.
 template <typename Control>
-Control* place(QWidget* parent, QRect geometry, Control* control) {
-  control->setParent(parent);
+Control* place(QWidget* parent, const char* name, QRect geometry) {
+  auto* control = new Control(parent);
+  control->setObjectName(QLatin1String(name));
   control->setGeometry(geometry);
   return control;
 }
 
-QFrame* panel(QWidget* parent, QRect geometry) {
-  auto* frame = place(parent, geometry, new QFrame);
+QFrame* panel(QWidget* parent, const char* name, QRect geometry) {
+  auto* frame = place<QFrame>(parent, name, geometry);
   frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
   frame->setPalette(stavello::PaperPalette());
   frame->setAutoFillBackground(true);
   return frame;
 }
 
-QLabel* number(QWidget* parent, QRect geometry, const QString& text) {
-  auto* label = place(parent, geometry, new QLabel(text));
+QLabel* number(QWidget* parent, const char* name, QRect geometry, const QString& text) {
+  auto* label = place<QLabel>(parent, name, geometry);
+  label->setText(text);
   label->setFont(stavello::LargeFont());
   label->setAlignment(Qt::AlignCenter);
   return label;
 }
 
-QGroupBox* box(QWidget* parent, QRect geometry, const QString& title) {
-  return place(parent, geometry, new QGroupBox(title));
+QGroupBox* box(QWidget* parent, const char* name, QRect geometry, const QString& title) {
+  auto* group = place<QGroupBox>(parent, name, geometry);
+  group->setTitle(title);
+  return group;
 }
 
 QPixmap pixmapOf(const stavello::Picture& picture) {
@@ -83,6 +91,7 @@ QPixmap pixmapOf(const stavello::Picture& picture) {
 class FloorDrill final : public QMdiSubWindow {
  public:
   explicit FloorDrill(QWidget* parent) : QMdiSubWindow(parent) {
+    setObjectName(QStringLiteral("frmLearnYourNotes"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(drillText("Learn Your Notes"));
     auto* client = new QWidget;
@@ -92,32 +101,36 @@ class FloorDrill final : public QMdiSubWindow {
     client->setPalette(background);
     client->setAutoFillBackground(true);
     setWidget(client);
-    auto* strip = panel(client, {0, 0, 288, 101});
-    staffSlot = place(strip, {88, 0, 73, 105}, new QLabel);
-    noteSlot = place(strip, {160, 0, 30, 105}, new QLabel);
+    auto* strip = panel(client, "pnlNotes", {0, 0, 288, 101});
+    staffSlot = place<QLabel>(strip, "imgClef", {88, 0, 73, 105});
+    noteSlot = place<QLabel>(strip, "imgNote", {160, 0, 30, 105});
 
-    difficulty = panel(client, {0, 101, 289, 129});
-    auto* level = box(difficulty, {8, 8, 273, 65}, drillText("Difficulty Level:"));
-    auto* bar = place(level, {8, 32, 217, 17}, new QScrollBar(Qt::Horizontal));
+    difficulty = panel(client, "pnlDifficulty", {0, 101, 289, 129});
+    auto* level = box(difficulty, "gbDifficulty", {8, 8, 273, 65}, drillText("Difficulty Level:"));
+    auto* bar = place<QScrollBar>(level, "sbDifficulty", {8, 32, 217, 17});
+    bar->setOrientation(Qt::Horizontal);
     bar->setRange(1, 10);
     bar->setValue(5);
-    number(level, {240, 28, 25, 24}, QStringLiteral("5"));
-    auto* start = place(difficulty, {104, 88, 75, 25}, new QPushButton(drillText("&Start!")));
+    number(level, "lblDifficulty", {240, 28, 25, 24}, QStringLiteral("5"));
+    auto* start = place<QPushButton>(difficulty, "btnStart", {104, 88, 75, 25});
+    start->setText(drillText("&Start!"));
 
-    progress = panel(client, {-1, 101, 289, 129});
+    progress = panel(client, "pnlProgress", {-1, 101, 289, 129});
     progress->hide();
-    number(box(progress, {8, 8, 73, 65}, drillText("Countdown:")), {24, 20, 25, 24},
-           QStringLiteral("5"));
-    answer =
-        place(box(progress, {88, 8, 113, 65}, drillText("NOTE:")), {8, 24, 97, 21}, new QLineEdit);
-    number(box(progress, {208, 8, 73, 65}, drillText("Total Score:")), {8, 20, 57, 24},
-           QStringLiteral("5"));
-    place(progress, {104, 88, 75, 25}, new QPushButton(drillText("&Stop")));
+    number(box(progress, "gbCountdown", {8, 8, 73, 65}, drillText("Countdown:")), "lblCountdown",
+           {24, 20, 25, 24}, QStringLiteral("5"));
+    answer = place<QLineEdit>(box(progress, "gbNoteEntry", {88, 8, 113, 65}, drillText("NOTE:")),
+                              "edtNote", {8, 24, 97, 21});
+    answer->setAccessibleName(drillText("NOTE:"));
+    number(box(progress, "gbScore", {208, 8, 73, 65}, drillText("Total Score:")), "lblScore",
+           {8, 20, 57, 24}, QStringLiteral("5"));
+    place<QPushButton>(progress, "btnStop", {104, 88, 75, 25})->setText(drillText("&Stop"));
 
-    auto* statistics = panel(client, {-1, 101, 289, 129});
+    auto* statistics = panel(client, "pnlStatistics", {-1, 101, 289, 129});
     statistics->hide();
-    place(box(statistics, {8, 8, 273, 113}, drillText("Statistics:")), {8, 16, 257, 89},
-          new QPlainTextEdit)
+    place<QPlainTextEdit>(
+        box(statistics, "gbStatistics", {8, 8, 273, 113}, drillText("Statistics:")),
+        "memStatistics", {8, 16, 257, 89})
         ->setReadOnly(true);
 
     stavello::LoadJPEGResource("rhstaff", rightHandStaff, stavello::PictureScale::Single);
@@ -156,7 +169,11 @@ class FloorDrill final : public QMdiSubWindow {
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   const stavello::Translations translations(QLocale::system());
+  // A page has none of the system's fonts: its bold numbers and its Chinese and Japanese texts
+  // come in fonts the program carries, as Stavello's do.
+  stavello::AddBuiltInFonts();
   QMainWindow window;
+  window.setObjectName(QStringLiteral("frmMain"));
   window.setWindowTitle(QStringLiteral("Floor"));
   window.setFont(stavello::WindowFont());
   QIcon icon;
@@ -170,8 +187,10 @@ int main(int argc, char* argv[]) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   auto* toolbar = new QFrame;
+  toolbar->setObjectName(QStringLiteral("pnlToolbar"));
   toolbar->setFixedHeight(89);
   auto* notes = new QToolButton(toolbar);
+  notes->setObjectName(QStringLiteral("btnNotes"));
   notes->setGeometry(0, 0, 70, 89);
   notes->setText(translated("stavello::TfrmMain", "Notes"));
   notes->setIcon(QIcon(QStringLiteral(":/images/notes.png")));
@@ -179,9 +198,11 @@ int main(int argc, char* argv[]) {
   notes->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   layout->addWidget(toolbar);
   auto* area = new QMdiArea;
+  area->setObjectName(QStringLiteral("mdiClientArea"));
   layout->addWidget(area);
   window.setCentralWidget(client);
 
+  window.menuBar()->setObjectName(QStringLiteral("mnuMainMenu"));
   QMenu* file = window.menuBar()->addMenu(translated("stavello::TfrmMain", "&File"));
   file->addAction(translated("stavello::TfrmMain", "E&xit"), &application, &QApplication::quit);
   QMenu* help = window.menuBar()->addMenu(translated("stavello::TfrmMain", "&Help"));

@@ -17,7 +17,7 @@
 
 #include <algorithm>
 
-#ifdef Q_OS_WASM
+#ifdef STAVELLO_DOWNLOADED_TEXTS
 #include "WebTexts.h"
 #endif
 
@@ -115,7 +115,7 @@ void AddBuiltInFonts() {
       qWarning("The font %s built into the program could not be loaded", qUtf8Printable(name));
     }
   }
-#ifdef Q_OS_WASM
+#ifdef STAVELLO_DOWNLOADED_TEXTS
   AddDownloadedFonts();
 #endif
 }

@@ -9,7 +9,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-#ifdef Q_OS_WASM
+#ifdef STAVELLO_DOWNLOADED_TEXTS
 #include "WebTexts.h"
 #endif
 
@@ -26,7 +26,7 @@ bool loadCatalogue(QTranslator& translator, const QLocale& desktop, const QStrin
   if (!translator.load(desktop, name, QStringLiteral("_"), folder)) {
     return false;
   }
-#ifdef Q_OS_WASM
+#ifdef STAVELLO_DOWNLOADED_TEXTS
   LoadDownloadedCatalogue(translator);
 #endif
   return true;

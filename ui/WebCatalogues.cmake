@@ -96,8 +96,11 @@ install(FILES ${downloaded} DESTINATION texts)
 # The languages whose texts a page downloads, which its script needs to fetch them as soon as it
 # loads: app/StavelloWeb.cmake writes them into it.
 set_property(GLOBAL PROPERTY STAVELLO_WEB_TEXTS ${downloaded})
+# The catalogues and fonts then replace the placeholders as the program loads them
+# (ui/WebTexts.h); a program that builds them in, as bench/'s floor page, has no placeholders.
 list(JOIN cjk_languages "," cjk_language_list)
-target_compile_definitions(ui PRIVATE STAVELLO_CJK_LANGUAGES="${cjk_language_list}")
+target_compile_definitions(ui PRIVATE STAVELLO_DOWNLOADED_TEXTS
+                                      STAVELLO_CJK_LANGUAGES="${cjk_language_list}")
 
 # Apart from Qt's own fonts, under :/fonts, which Qt adds itself; AddBuiltInFonts adds this.
 set(fonts ${CMAKE_CURRENT_BINARY_DIR}/stavello-fonts)
