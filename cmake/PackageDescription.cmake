@@ -5,8 +5,4 @@
 # (Packaging.cmake) and the Windows installer and zip (PackagingWindows.cmake).
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})  # all four parts, as the program reports it
 set(CPACK_PACKAGE_VENDOR "The Stavello developers")
-# The maintainer is who signs the changelog's newest entry, read afresh at each configure so that
-# a new entry's signer is never hidden behind an older one kept in the cache.
-stavello_changelog_field(Maintainer maintainer)
-set(CPACK_PACKAGE_CONTACT "${maintainer}")
 set(CPACK_STRIP_FILES ON)

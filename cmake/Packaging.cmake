@@ -31,17 +31,15 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core | fonts-lib
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "qt6-wayland, qt6-translations-l10n, fonts-droid-fallback | fonts-noto-cjk")
 
-# Two packages of the same commit are the same bytes: CPack stamps the archive and every file in
-# it with SOURCE_DATE_EPOCH. Where whoever packs gives none, it is worked out as CPack runs, so
-# that a commit made since the build was configured counts.
-set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackSourceDate.cmake)
-file(CONFIGURE OUTPUT ${CPACK_PROJECT_CONFIG_FILE} @ONLY CONTENT [[
-if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
-  execute_process(
-    COMMAND "@PROJECT_SOURCE_DIR@/buildhelpers/source-date-epoch.sh" "@PROJECT_SOURCE_DIR@"
-    OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-  set(ENV{SOURCE_DATE_EPOCH} ${epoch})
-endif()
-]])
+# What the package alone needs is done as CPack packs it, so that configuring, building and
+# installing the program need none of Debian's own tools: cmake/DebianPacking.cmake checks the
+# changelog against the release and takes the maintainer and the packages' time stamp, and
+# cmake/DebianCopyright.cmake writes the copyright file. CPack hands them the settings below.
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/DebianPacking.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/DebianCopyright.cmake)
+set(CPACK_STAVELLO_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_STAVELLO_CHANGELOG ${PROJECT_SOURCE_DIR}/data/changelog)
+set(CPACK_STAVELLO_RELEASE_DATE ${STAVELLO_RELEASE_DATE})
+set(CPACK_STAVELLO_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/stavello)
 
 include(CPack)
