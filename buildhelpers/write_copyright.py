@@ -100,7 +100,7 @@ def copyright_text(source_dir):
         raise Failure(f"no file in {source_dir} carries a licence header")
     if not all(LICENCE_ID.fullmatch(licence) for licence in headers):
         raise Failure(
-            "a header names a licence expression; give such a file its paragraph in" " .reuse/dep5"
+            "a header names a licence expression; give such a file its paragraph in .reuse/dep5"
         )
 
     def paragraph(licence, patterns):
