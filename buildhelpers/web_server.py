@@ -144,10 +144,11 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         return file
 
     def copyfile(self, source, outputfile):
-        """Sends a body, counting its bytes as they go."""
+        """Sends a body, counting its bytes as they go: each before it is sent, so that a client
+        that has had the bytes finds them counted."""
         while chunk := source.read(64 * 1024):
-            outputfile.write(chunk)
             self.counter.add(len(chunk))
+            outputfile.write(chunk)
 
     def guess_type(self, path):
         return TYPES.get(pathlib.Path(path).suffix) or super().guess_type(path)

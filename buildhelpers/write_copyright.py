@@ -38,8 +38,9 @@ def c_order(name):
 
 def tree_files(source_dir):
     """Every regular file of the tree, relative to it, except the licence texts, reuse's own data,
-    any build tree inside it (a directory holding a CMakeCache.txt), the web page that
-    script/web installs from one, build/web, and the Node modules that script/bootstrap installs
+    any build tree inside it (a directory holding a CMakeCache.txt), the web pages that
+    script/web installs from one, build/web and the floor pages' build/web-floor, and the Node
+    modules that script/bootstrap installs
     for the browser tests from the registry, tests/web/node_modules."""
     found = []
     for directory, subdirectories, files in os.walk(source_dir):
@@ -56,6 +57,7 @@ def tree_files(source_dir):
                 "LICENSES",
                 ".reuse",
                 os.path.join("build", "web"),
+                os.path.join("build", "web-floor"),
                 os.path.join("tests", "web", "node_modules"),
             )
         ]
