@@ -9,8 +9,10 @@
 stavello_link_qt_plugins(Stavello Qt6::QWasmIntegrationPlugin)
 # Every byte is downloaded before the first frame, so the link optimises for size, as the
 # toolchain's Qt is compiled. Embind makes its calls into the program without new Function, which
-# a host's Content-Security-Policy refuses unless it allows 'unsafe-eval' for the whole page.
-target_link_options(Stavello PRIVATE -Oz -sDYNAMIC_EXECUTION=0)
+# a host's Content-Security-Policy refuses unless it allows 'unsafe-eval' for the whole page. The
+# program runs in a page's window alone, never in a worker or Node, whose start-up code the
+# script leaves out.
+target_link_options(Stavello PRIVATE -Oz -sDYNAMIC_EXECUTION=0 -sENVIRONMENT=web)
 
 # The page calls the loader's entry function, which Qt exports under this name.
 get_target_property(program_name Stavello OUTPUT_NAME)
