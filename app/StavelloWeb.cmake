@@ -21,8 +21,9 @@ function(stavello_web_page target)
   # Every byte is downloaded before the first frame, so the link optimises for size, as the
   # toolchain's Qt is compiled. Embind makes its calls into the program without new Function,
   # which a host's Content-Security-Policy refuses unless it allows 'unsafe-eval' for the whole
-  # page.
-  target_link_options(${target} PRIVATE -Oz -sDYNAMIC_EXECUTION=0)
+  # page. The program runs in a page's window alone, never in a worker or Node, whose start-up
+  # code the script leaves out.
+  target_link_options(${target} PRIVATE -Oz -sDYNAMIC_EXECUTION=0 -sENVIRONMENT=web)
 
   # The page calls the loader's entry function, which Qt exports under this name.
   set(program_name stavello)
